@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace console {
+
+// Exit statuses of the cell programs besides 0.
+constexpr int exitWriteError = 1;
+constexpr int exitOutOfMemory = 3;
+
+// Runs the body of a cell program with standard output behind a large checked buffer.
+// A failed write ends the program at once with "<program>: write error: <reason>" on
+// standard error and exitWriteError. Exhausted memory (a failed allocation, or the budget
+// of ensureMemoryBudget spent) flushes everything printed so far, names the last cell
+// printed on standard error and ends the process with exitOutOfMemory. Otherwise the
+// output is flushed and checked and the result is 0.
+int runCellProgram(const char* invokedAs, const std::function<void()>& body,
+                   const std::function<unsigned long long()>& lastCellPrinted);
+
+}  // namespace console

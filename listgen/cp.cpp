@@ -1,0 +1,55 @@
+#include "listgen/cp.h"
+
+#include "listgen/continuation.h"
+#include "listgen/printing.h"
+
+#include <cstddef>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace listgen {
+namespace {
+
+// A list of s elements is cut after its first s / 2; the back half takes the odd one.
+template <typename T>
+std::vector<T> frontHalf(const std::vector<T>& list) {
+    return std::vector<T>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2));
+}
+
+template <typename T>
+std::vector<T> backHalf(const std::vector<T>& list) {
+    return std::vector<T>(list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2), list.end());
+}
+
+cell frontDaughter(const cell& mother) {
+    return cell(frontHalf(mother.dna), frontHalf(mother.rnaA), frontHalf(mother.rnaB),
+                frontHalf(mother.proteinA), frontHalf(mother.proteinB), frontHalf(mother.proteinC),
+                frontHalf(mother.moleculeX), frontHalf(mother.moleculeY), frontHalf(mother.moleculeZ));
+}
+
+cell backDaughter(const cell& mother) {
+    return cell(backHalf(mother.dna), backHalf(mother.rnaA), backHalf(mother.rnaB),
+                backHalf(mother.proteinA), backHalf(mother.proteinB), backHalf(mother.proteinC),
+                backHalf(mother.moleculeX), backHalf(mother.moleculeY), backHalf(mother.moleculeZ));
+}
+
+}  // namespace
+
+cp::cp(cell working) {
+    cells.push_back(working);
+    while (keepDividing(cells.size(), cells.max_size())) {
+        // The front cell leaves the queue right after, so it is moved rather than copied.
+        working = std::move(cells.front());
+        printCell(std::cout, cells.size(), working);
+        cells.pop_front();
+
+        cell front = frontDaughter(working);
+        cell back = backDaughter(working);
+        cells.push_back(std::move(front));
+        cells.push_back(std::move(back));
+    }
+}
+
+}  // namespace listgen
