@@ -16,9 +16,11 @@ public:
     ~descriptorBuffer() override;
     descriptorBuffer(const descriptorBuffer&) = delete;
     descriptorBuffer& operator=(const descriptorBuffer&) = delete;
+    descriptorBuffer(descriptorBuffer&&) = delete;
+    descriptorBuffer& operator=(descriptorBuffer&&) = delete;
 
     // The errno of the first failed write, 0 while every write has succeeded.
-    int error() const { return error_; }
+    [[nodiscard]] int error() const { return error_; }
 
 protected:
     int_type overflow(int_type character) override;

@@ -16,9 +16,10 @@ constexpr std::array<int, 4> endingSignals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 termios savedSettings{};
 
 extern "C" void restoreTerminalAndDie(int signalNumber) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
-    signal(signalNumber, SIG_DFL);
-    raise(signalNumber);
+    // Nothing can be done about a failure here: the program is ending either way.
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+    (void)signal(signalNumber, SIG_DFL);
+    (void)raise(signalNumber);
 }
 
 // Holds the terminal in non-canonical mode for its lifetime; a signal during that time
@@ -48,6 +49,8 @@ public:
 
     singleKeyMode(const singleKeyMode&) = delete;
     singleKeyMode& operator=(const singleKeyMode&) = delete;
+    singleKeyMode(singleKeyMode&&) = delete;
+    singleKeyMode& operator=(singleKeyMode&&) = delete;
 
 private:
     std::array<struct sigaction, endingSignals.size()> previousActions_{};
@@ -62,7 +65,7 @@ void promptForKey() {
 }
 
 void waitForKey() {
-    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &savedSettings) == 0) {
+    if (isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &savedSettings) == 0) {
         const singleKeyMode mode;
         std::cin.get();
         return;

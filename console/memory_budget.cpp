@@ -66,7 +66,8 @@ memoryUse currentUse() {
     if (length <= 0) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        use.resident = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+        // glibc declares ru_maxrss inside a union.
+        use.resident = static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // NOLINT(cppcoreguidelines-pro-type-union-access)
         return use;
     }
     // Fields in pages: size resident shared text lib data dirty.

@@ -14,7 +14,7 @@ public:
     memoryBudget(std::size_t residentLimit, std::size_t addressLimit, std::size_t dataLimit);
 
     // True once the process uses more than its budget by any of the three measures.
-    bool exceeded() const;
+    [[nodiscard]] bool exceeded() const;
 
     std::size_t residentLimit;
     std::size_t addressLimit;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <iostream>
 #include <new>
@@ -32,11 +33,13 @@ void holdStandardOutputPlace() {
 }
 
 // Puts a buffer behind std::cout for the lifetime of this object; a failed write then
-// throws std::ios_base::failure out of whatever was printing.
+// throws the stream's failure exception out of whatever was printing. Standard error is
+// untied from standard output meanwhile: a message about broken output must not first try
+// to flush that output. The program flushes it itself before any other message.
 class standardOutputRedirect {
 public:
     explicit standardOutputRedirect(std::streambuf& buffer)
-        : previous_(std::cout.rdbuf(&buffer)) {
+        : previous_(std::cout.rdbuf(&buffer)), previousTie_(std::cerr.tie(nullptr)) {
         std::cout.exceptions(std::ios::badbit);
     }
 
@@ -44,19 +47,22 @@ public:
         std::cout.exceptions(std::ios::goodbit);
         std::cout.clear();
         std::cout.rdbuf(previous_);
+        std::cerr.tie(previousTie_);
     }
 
     standardOutputRedirect(const standardOutputRedirect&) = delete;
     standardOutputRedirect& operator=(const standardOutputRedirect&) = delete;
+    standardOutputRedirect(standardOutputRedirect&&) = delete;
+    standardOutputRedirect& operator=(standardOutputRedirect&&) = delete;
 
 private:
     std::streambuf* previous_;
+    std::ostream* previousTie_;
 };
 
 // Nothing here may allocate: memory may have just run out.
 int reportWriteError(const char* program, int error) {
-    std::cerr << program << ": write error: "
-              << (error != 0 ? std::strerror(error) : "output failed") << '\n';
+    std::cerr << program << ": write error: " << std::strerror(error) << '\n';
     return exitWriteError;
 }
 
@@ -72,8 +78,6 @@ int runCellProgram(const char* invokedAs, const std::function<void()>& body,
         body();
         std::cout.flush();
         return EXIT_SUCCESS;
-    } catch (const std::ios_base::failure&) {
-        return reportWriteError(program, buffer.error());
     } catch (const std::bad_alloc&) {
         if (buffer.pubsync() != 0) {
             return reportWriteError(program, buffer.error());
@@ -83,6 +87,13 @@ int runCellProgram(const char* invokedAs, const std::function<void()>& body,
         // Every cell and picture would be released one by one on the way out; the system
         // takes the memory back faster. All output is flushed already.
         std::_Exit(exitOutOfMemory);
+    } catch (const std::exception&) {
+        // A failed write surfaces as the stream's failure exception. It is recognised by the
+        // buffer's record rather than by its type, whose identity differs between library ABIs.
+        if (buffer.error() == 0) {
+            throw;
+        }
+        return reportWriteError(program, buffer.error());
     }
 }
 

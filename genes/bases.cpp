@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace genes {
 namespace {
@@ -9,9 +10,9 @@ namespace {
 // The standard genetic code (NCBI table 1) in its usual compact form: the amino acids of
 // all 64 codons, with the bases of each position in the order U, C, A, G, so the codon
 // with base indices (i, j, k) sits at 16i + 4j + k. Stop codons are written '*'.
-constexpr char standardCode[] =
+constexpr std::string_view standardCode =
     "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
-static_assert(sizeof standardCode == 64 + 1, "one amino acid per codon");
+static_assert(standardCode.size() == 64, "one amino acid per codon");
 
 constexpr int notABase = -1;
 

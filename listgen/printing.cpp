@@ -1,5 +1,6 @@
 #include "listgen/printing.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -35,10 +36,10 @@ void printCell(std::ostream& out, std::size_t number, const cell& printed) {
     static std::string text;
     text.clear();
 
-    char digits[24];
-    const auto converted = std::to_chars(std::begin(digits), std::end(digits), number);
+    std::array<char, 24> digits{};
+    const auto converted = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     text += "\nCell ";
-    text.append(digits, converted.ptr);
+    text.append(digits.data(), converted.ptr);
     text += "\n\n";
 
     appendList(text, printed.dna);

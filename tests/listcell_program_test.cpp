@@ -1,5 +1,6 @@
 #include "expected_listcell.h"
 #include "process.h"
+#include "strands.h"
 
 #include <gtest/gtest.h>
 

@@ -140,8 +140,4 @@ outcome run(const launch& how) {
     return result;
 }
 
-std::size_t countOf(const std::string& text, char wanted) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), wanted));
-}
-
 }  // namespace testing_support

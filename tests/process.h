@@ -37,7 +37,4 @@ struct outcome {
 
 outcome run(const launch& how);
 
-// Counts the occurrences of one character.
-std::size_t countOf(const std::string& text, char wanted);
-
 }  // namespace testing_support

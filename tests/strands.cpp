@@ -1,5 +1,7 @@
 #include "strands.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 std::string repeated(const std::string& item, int times) {
@@ -8,6 +10,10 @@ std::string repeated(const std::string& item, int times) {
         text += item + " ";
     }
     return text;
+}
+
+std::size_t countOf(const std::string& text, char wanted) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), wanted));
 }
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The two strands of the built-in double helix, written out as the tests expect them.
@@ -12,5 +13,8 @@ const std::string partner =
 
 // `item` followed by one blank, `times` times over.
 std::string repeated(const std::string& item, int times);
+
+// Counts the occurrences of one character.
+std::size_t countOf(const std::string& text, char wanted);
 
 }  // namespace testing_support

@@ -1,0 +1,10 @@
+#include "treegen/continuation.h"
+
+namespace treegen {
+
+// Three divisions: cells 1 to 7.
+bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
+    return cellsMade <= 6;
+}
+
+}  // namespace treegen
