@@ -31,7 +31,11 @@ public:
         restoring.sa_handler = restoreTerminalAndDie;
         sigemptyset(&restoring.sa_mask);
         for (std::size_t i = 0; i < endingSignals.size(); ++i) {
-            sigaction(endingSignals[i], &restoring, &previousActions_[i]);
+            sigaction(endingSignals[i], nullptr, &previousActions_[i]);
+            // A signal ignored from the start (a background job, nohup) cannot end the wait.
+            if (previousActions_[i].sa_handler != SIG_IGN) {
+                sigaction(endingSignals[i], &restoring, nullptr);
+            }
         }
         termios singleKey = savedSettings;
         singleKey.c_lflag &= ~static_cast<tcflag_t>(ICANON);

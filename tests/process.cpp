@@ -15,6 +15,8 @@
 namespace testing_support {
 namespace {
 
+using clock = std::chrono::steady_clock;
+
 struct pipeEnds {
     int read = -1;
     int write = -1;
@@ -35,8 +37,8 @@ void closeIfOpen(int& descriptor) {
     }
 }
 
-[[noreturn]] void startChild(const launch& how, const pipeEnds& in, const pipeEnds& out,
-                             const pipeEnds& err) {
+[[noreturn]] void becomeProgram(const launch& how, const pipeEnds& in, const pipeEnds& out,
+                                const pipeEnds& err) {
     if (how.input == inputMode::text) {
         dup2(in.read, STDIN_FILENO);
     } else {
@@ -46,11 +48,9 @@ void closeIfOpen(int& descriptor) {
     case outputMode::captured:
         dup2(out.write, STDOUT_FILENO);
         break;
-    case outputMode::devFull: {
-        const int full = open("/dev/full", O_WRONLY);
-        dup2(full, STDOUT_FILENO);
+    case outputMode::devFull:
+        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
         break;
-    }
     case outputMode::closed:
         close(STDOUT_FILENO);
         break;
@@ -65,9 +65,14 @@ void closeIfOpen(int& descriptor) {
     _exit(127);
 }
 
-}  // namespace
+struct started {
+    pid_t pid;
+    int input;   // our end of its standard input
+    int output;  // our end of its standard output
+    int error;   // our end of its standard error
+};
 
-outcome run(const launch& how) {
+started start(const launch& how) {
     pipeEnds in = makePipe();
     pipeEnds out = makePipe();
     pipeEnds err = makePipe();
@@ -76,60 +81,57 @@ outcome run(const launch& how) {
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        startChild(how, in, out, err);
+        becomeProgram(how, in, out, err);
     }
     closeIfOpen(in.read);
     closeIfOpen(out.write);
     closeIfOpen(err.write);
+    return {child, in.write, out.read, err.read};
+}
 
-    // The tests' inputs are far smaller than a pipe holds, so this cannot block.
-    if (!how.inputText.empty()) {
-        const ssize_t written = write(in.write, how.inputText.data(), how.inputText.size());
-        (void)written;
-    }
-    closeIfOpen(in.write);
+int millisecondsUntil(clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
 
-    outcome result;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(how.timeoutSeconds);
+// Reads standard output (up to `outputLimit` bytes, then our end is closed: the reader
+// leaves) and standard error until both end or the deadline passes; false on the deadline.
+bool pump(int& output, int& error, std::string& out, std::string& err, std::size_t outputLimit,
+          clock::time_point deadline) {
     std::vector<char> chunk(1 << 16);
-    while (out.read >= 0 || err.read >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            result.timedOut = true;
-            kill(child, SIGKILL);
-            break;
+    while (output >= 0 || error >= 0) {
+        const int wait = millisecondsUntil(deadline);
+        if (wait == 0) {
+            return false;
         }
-        pollfd watched[2] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
-        if (poll(watched, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            break;
+        pollfd watched[2] = {{output, POLLIN, 0}, {error, POLLIN, 0}};
+        if (poll(watched, 2, wait) < 0 && errno != EINTR) {
+            return false;
         }
         for (int i = 0; i < 2; ++i) {
-            int& descriptor = i == 0 ? out.read : err.read;
+            int& descriptor = i == 0 ? output : error;
             if (descriptor < 0 || watched[i].revents == 0) {
                 continue;
             }
-            std::string& text = i == 0 ? result.out : result.err;
-            std::size_t wanted = chunk.size();
-            if (i == 0) {
-                wanted = std::min(wanted, how.readLimit - result.out.size());
-            }
+            std::string& text = i == 0 ? out : err;
+            const std::size_t wanted = i == 0 ? std::min(chunk.size(), outputLimit - out.size()) : chunk.size();
             const ssize_t got = read(descriptor, chunk.data(), wanted);
             if (got <= 0) {
                 closeIfOpen(descriptor);
                 continue;
             }
             text.append(chunk.data(), static_cast<std::size_t>(got));
-            if (i == 0 && result.out.size() >= how.readLimit) {
-                closeIfOpen(descriptor);  // the reader leaves
+            if (i == 0 && out.size() >= outputLimit) {
+                closeIfOpen(descriptor);
             }
         }
     }
-    closeIfOpen(out.read);
-    closeIfOpen(err.read);
+    return true;
+}
 
+void collectStatus(pid_t pid, outcome& result) {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(status)) {
         result.exited = true;
@@ -137,6 +139,88 @@ outcome run(const launch& how) {
     } else if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);
     }
+}
+
+}  // namespace
+
+outcome run(const launch& how) {
+    started child = start(how);
+    // The tests' inputs are far smaller than a pipe holds, so this cannot block.
+    if (!how.inputText.empty()) {
+        const ssize_t written = write(child.input, how.inputText.data(), how.inputText.size());
+        (void)written;
+    }
+    closeIfOpen(child.input);
+
+    outcome result;
+    const auto deadline = clock::now() + std::chrono::seconds(how.timeoutSeconds);
+    if (!pump(child.output, child.error, result.out, result.err, how.readLimit, deadline)) {
+        result.timedOut = true;
+        kill(child.pid, SIGKILL);
+    }
+    closeIfOpen(child.output);
+    closeIfOpen(child.error);
+    collectStatus(child.pid, result);
+    return result;
+}
+
+runningProcess::runningProcess(const std::string& program) {
+    const started child = start(launch(program));
+    pid_ = child.pid;
+    inputDescriptor_ = child.input;
+    outputDescriptor_ = child.output;
+    errorDescriptor_ = child.error;
+}
+
+runningProcess::~runningProcess() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    closeIfOpen(inputDescriptor_);
+    closeIfOpen(outputDescriptor_);
+    closeIfOpen(errorDescriptor_);
+}
+
+bool runningProcess::readUntilEndsWith(const std::string& text, int timeoutSeconds) {
+    const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
+    std::vector<char> chunk(1 << 16);
+    while (output_.size() < text.size() ||
+           output_.compare(output_.size() - text.size(), text.size(), text) != 0) {
+        pollfd watched{outputDescriptor_, POLLIN, 0};
+        if (poll(&watched, 1, millisecondsUntil(deadline)) <= 0) {
+            return false;
+        }
+        const ssize_t got = read(outputDescriptor_, chunk.data(), chunk.size());
+        if (got <= 0) {
+            return false;
+        }
+        output_.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+bool runningProcess::stillWaiting() {
+    pollfd watched{outputDescriptor_, POLLIN, 0};
+    const bool quiet = poll(&watched, 1, 200) == 0;
+    return quiet && waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+void runningProcess::send(const std::string& input) {
+    const ssize_t written = write(inputDescriptor_, input.data(), input.size());
+    (void)written;
+}
+
+outcome runningProcess::finish(int timeoutSeconds) {
+    outcome result;
+    result.out = output_;
+    const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
+    if (!pump(outputDescriptor_, errorDescriptor_, result.out, result.err, std::string::npos, deadline)) {
+        result.timedOut = true;
+        kill(pid_, SIGKILL);
+    }
+    collectStatus(pid_, result);
+    pid_ = -1;
     return result;
 }
 

@@ -37,4 +37,31 @@ struct outcome {
 
 outcome run(const launch& how);
 
+// A program that keeps running while the test talks to it through pipes.
+class runningProcess {
+public:
+    explicit runningProcess(const std::string& program);
+    ~runningProcess();
+    runningProcess(const runningProcess&) = delete;
+    runningProcess& operator=(const runningProcess&) = delete;
+
+    // Reads standard output until it ends with `text`; false if the program ended first or
+    // did not get there within the time-out.
+    bool readUntilEndsWith(const std::string& text, int timeoutSeconds);
+    // True if the program has written nothing more and is still running after a short look.
+    bool stillWaiting();
+    void send(const std::string& input);
+    // Reads the rest and waits for the end; standard input stays as it is.
+    outcome finish(int timeoutSeconds);
+
+    const std::string& outputSoFar() const { return output_; }
+
+private:
+    int pid_ = -1;
+    int inputDescriptor_ = -1;
+    int outputDescriptor_ = -1;
+    int errorDescriptor_ = -1;
+    std::string output_;
+};
+
 }  // namespace testing_support

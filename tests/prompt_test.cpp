@@ -1,0 +1,164 @@
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+// The closing prompt of the capped programs: it must be visible before the program waits,
+// and one character must be enough, also in a real terminal where a key comes without Enter.
+namespace {
+
+using testing_support::outcome;
+using testing_support::runningProcess;
+
+const std::string prompt = "Press any key . . .";
+
+struct program {
+    const char* name;
+    const char* path;
+};
+
+std::ostream& operator<<(std::ostream& out, const program& shown) {
+    return out << shown.name;
+}
+
+class CappedPrompt : public ::testing::TestWithParam<program> {};
+
+TEST_P(CappedPrompt, ReachesAPipeBeforeTheWaitAndOneByteEndsIt) {
+    runningProcess running(GetParam().path);
+    ASSERT_TRUE(running.readUntilEndsWith(prompt, 60)) << running.outputSoFar().size() << " bytes";
+    EXPECT_TRUE(running.stillWaiting());
+    running.send("k");
+    const outcome result = running.finish(60);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitStatus, 0);
+}
+
+// A tmux server of the test's own, with one pane running a plain shell (dash, which leaves
+// the terminal's settings alone) from which the program is started.
+class terminalSession {
+public:
+    static constexpr const char* shellPrompt = "ready>";
+
+    explicit terminalSession(const std::string& program)
+        : server_("cellsim-test-" + std::to_string(getpid())) {
+        tmux("-f /dev/null new-session -d -s cells -x 160 -y 50 \"env PS1='" +
+             std::string(shellPrompt) + " ' sh\"");
+        tty_ = tmux("display-message -p -t cells '#{pane_tty}'");
+        shellIsBack();
+        settingsBefore_ = settings();
+        tmux("send-keys -t cells '" + program + "; echo status=$?' Enter");
+    }
+
+    ~terminalSession() { tmux("kill-server"); }
+    terminalSession(const terminalSession&) = delete;
+    terminalSession& operator=(const terminalSession&) = delete;
+
+    static bool available() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+    std::string tmux(const std::string& arguments) const {
+        return command("tmux -L " + server_ + " " + arguments + " 2>/dev/null");
+    }
+
+    // The terminal's settings as stty writes them for restoring.
+    std::string settings() const { return command("stty -g < " + tty_); }
+    const std::string& settingsBefore() const { return settingsBefore_; }
+
+    std::string screen() const { return tmux("capture-pane -p -t cells"); }
+
+    // Waits until the screen shows `text` at least `times` times; false after the time-out.
+    bool screenShows(const std::string& text, std::size_t times = 1) const {
+        return eventually([&] { return occurrences(screen(), text) >= times; });
+    }
+
+    // Waits until the shell shows its prompt on the last line.
+    bool shellIsBack() const {
+        return eventually([&] {
+            std::string shown = screen();
+            shown.erase(shown.find_last_not_of(" \n") + 1);
+            const std::size_t lastLine = shown.rfind('\n');
+            return shown.substr(lastLine == std::string::npos ? 0 : lastLine + 1) == shellPrompt;
+        });
+    }
+
+private:
+    static std::size_t occurrences(const std::string& text, const std::string& wanted) {
+        std::size_t count = 0;
+        for (auto at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    static std::string command(const std::string& line) {
+        std::string text;
+        if (FILE* pipe = popen(line.c_str(), "r")) {
+            std::array<char, 4096> chunk{};
+            while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) {
+                text += chunk.data();
+            }
+            pclose(pipe);
+        }
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        return text;
+    }
+
+    template <typename Condition>
+    static bool eventually(Condition condition) {
+        // Only a guard against a hang: the condition normally holds within moments.
+        for (int tries = 0; tries < 600; ++tries) {
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    std::string server_;
+    std::string tty_;
+    std::string settingsBefore_;
+};
+
+TEST_P(CappedPrompt, EndsOnASingleKeyInATerminalWithoutEnter) {
+    if (!terminalSession::available()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const terminalSession terminal(GetParam().path);
+    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
+    terminal.tmux("send-keys -t cells x");
+    EXPECT_TRUE(terminal.screenShows("status=0")) << terminal.screen();
+    EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+}
+
+TEST_P(CappedPrompt, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
+    if (!terminalSession::available()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const terminalSession terminal(GetParam().path);
+    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
+    // While it waits, the terminal hands over single keys...
+    EXPECT_NE(terminal.settings(), terminal.settingsBefore());
+    terminal.tmux("send-keys -t cells C-c");
+    // ...and once Ctrl-C has ended it and the shell is back, the terminal is exactly as
+    // before: canonical, echo as it was. The shell stops its command list, so no status.
+    ASSERT_TRUE(terminal.shellIsBack()) << terminal.screen();
+    EXPECT_EQ(terminal.screen().find("status="), std::string::npos);
+    EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CappedPrompt,
+                         ::testing::Values(program{"listcell_capped", LISTCELL_CAPPED},
+                                           program{"treecell_capped", TREECELL_CAPPED}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
