@@ -1,7 +1,7 @@
 #include "genes/bases.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string_view>
 
 namespace genes {
@@ -14,15 +14,60 @@ constexpr std::string_view standardCode =
     "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
 static_assert(standardCode.size() == 64, "one amino acid per codon");
 
-constexpr int notABase = -1;
+constexpr std::size_t byteValues = 256;
+using byteTable = std::array<char, byteValues>;
 
-constexpr int rnaBaseIndex(char base) {
-    switch (base) {
-    case 'U': return 0;
-    case 'C': return 1;
-    case 'A': return 2;
-    case 'G': return 3;
-    default: return notABase;
+// A pairing rule as a table over all byte values, so that a strand is paired with one
+// lookup per base.
+template <typename Rule>
+constexpr byteTable tableOf(Rule rule) {
+    byteTable table{};
+    for (std::size_t byte = 0; byte < byteValues; ++byte) {
+        table[byte] = rule(static_cast<char>(byte));
+    }
+    return table;
+}
+
+constexpr byteTable transcriptionTable = tableOf(transcribeBase);
+constexpr byteTable complementTable = tableOf(complementBase);
+
+constexpr char notABase = 4;
+
+// The position of an RNA base in the order U, C, A, G; notABase for anything else.
+constexpr std::array<char, byteValues> rnaBaseIndex = [] {
+    std::array<char, byteValues> index{};
+    for (char& entry : index) {
+        entry = notABase;
+    }
+    index['U'] = 0;
+    index['C'] = 1;
+    index['A'] = 2;
+    index['G'] = 3;
+    return index;
+}();
+
+// The code extended by one more index value per position, for "not a base": every codon
+// holding one maps to '-'. Index (i, j, k) with i, j, k from 0 to 4 is 25i + 5j + k.
+constexpr std::array<char, 125> extendedCode = [] {
+    std::array<char, 125> code{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t j = 0; j < 5; ++j) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                const bool sense = i < 4 && j < 4 && k < 4 && standardCode[16 * i + 4 * j + k] != '*';
+                code[25 * i + 5 * j + k] = sense ? standardCode[16 * i + 4 * j + k] : noMapping;
+            }
+        }
+    }
+    return code;
+}();
+
+std::size_t baseIndex(char base) {
+    return static_cast<std::size_t>(rnaBaseIndex[static_cast<unsigned char>(base)]);
+}
+
+void pairInPlace(std::string& bases, const byteTable& table) {
+    for (char& base : bases) {
+        base = table[static_cast<unsigned char>(base)];
     }
 }
 
@@ -32,32 +77,24 @@ char translateCodon(const char* codon, std::size_t length) {
     if (length != 3) {
         return noMapping;
     }
-    const int first = rnaBaseIndex(codon[0]);
-    const int second = rnaBaseIndex(codon[1]);
-    const int third = rnaBaseIndex(codon[2]);
-    if (first == notABase || second == notABase || third == notABase) {
-        return noMapping;
-    }
-    const char aminoAcid = standardCode[16 * first + 4 * second + third];
-    return aminoAcid == '*' ? noMapping : aminoAcid;
+    return extendedCode[25 * baseIndex(codon[0]) + 5 * baseIndex(codon[1]) + baseIndex(codon[2])];
 }
 
-void appendTranscript(const std::string& dna, std::string& rna) {
-    rna.reserve(rna.size() + dna.size());
-    std::transform(dna.begin(), dna.end(), std::back_inserter(rna), transcribeBase);
+void transcribeInPlace(std::string& bases) {
+    pairInPlace(bases, transcriptionTable);
 }
 
-void appendTranslation(const std::string& rna, std::string& protein) {
-    protein.reserve(protein.size() + (rna.size() + 2) / 3);
+std::string translate(const std::string& rna) {
+    std::string protein;
+    protein.reserve((rna.size() + 2) / 3);
     for (std::size_t position = 0; position < rna.size(); position += 3) {
-        const std::size_t length = std::min<std::size_t>(3, rna.size() - position);
-        protein.push_back(translateCodon(rna.data() + position, length));
+        protein.push_back(translateCodon(rna.data() + position, std::min<std::size_t>(3, rna.size() - position)));
     }
+    return protein;
 }
 
-void appendComplement(const std::string& strand, std::string& complement) {
-    complement.reserve(complement.size() + strand.size());
-    std::transform(strand.begin(), strand.end(), std::back_inserter(complement), complementBase);
+void complementInPlace(std::string& strand) {
+    pairInPlace(strand, complementTable);
 }
 
 }  // namespace genes

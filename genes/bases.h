@@ -36,13 +36,13 @@ constexpr char complementBase(char dnaBase) {
 // anything but A, C, G, U, and for a piece shorter than three letters.
 char translateCodon(const char* codon, std::size_t length);
 
-// Appends the transcript of `dna` to `rna`, one letter per base.
-void appendTranscript(const std::string& dna, std::string& rna);
+// Turns a piece of DNA into its transcript, one letter per base, where it stands.
+void transcribeInPlace(std::string& bases);
 
-// Appends the translation of `rna` to `protein`, one letter per started codon.
-void appendTranslation(const std::string& rna, std::string& protein);
+// The translation of a transcript, one letter per started codon, through to its end.
+std::string translate(const std::string& rna);
 
-// Appends the base-by-base complement of `strand` to `complement`, in the same direction.
-void appendComplement(const std::string& strand, std::string& complement);
+// Turns a strand into its base-by-base complement, in the same direction, where it stands.
+void complementInPlace(std::string& strand);
 
 }  // namespace genes

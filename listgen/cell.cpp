@@ -12,7 +12,7 @@
 namespace listgen {
 namespace {
 
-constexpr int expressionPasses = 10;
+constexpr std::size_t expressionPasses = productsPerConstruction;
 constexpr std::size_t geneLength = 9;
 
 // Gene k of a strand: the nine bases from position 9k.
@@ -56,7 +56,7 @@ void cell::express() {
     makeRoomForExpression(moleculeZ);
 
     const std::string& strand = dna.front();
-    for (int pass = 0; pass < expressionPasses; ++pass) {
+    for (std::size_t pass = 0; pass < expressionPasses; ++pass) {
         rnaA.push_back(std::move(genes::gena(geneWindow(strand, 0)).rna));
         rnaB.push_back(std::move(genes::gena(geneWindow(strand, 1)).rna));
         proteinA.push_back(std::move(genes::genb(geneWindow(strand, 2)).protein));
@@ -74,7 +74,7 @@ void cell::express() {
 void cell::replicate() {
     std::string first = genes::gencz(geneWindow(dna[0], 7), dna[0]).complement;
     std::string second = genes::gencz(geneWindow(dna[0], 7), dna[1]).complement;
-    dna.reserve(dna.size() + 2);
+    dna.reserve(dna.size() + strandsPerReplication);
     const auto behindFirst = dna.insert(dna.begin() + 1, std::move(first));
     dna.insert(behindFirst + 1, std::move(second));
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace listgen {
+
+// What a cell's construction adds to the lists it is given: this many products to each
+// molecule list, and this many strands to the strand list. Whoever builds the lists for a
+// new cell can leave room for them.
+constexpr std::size_t productsPerConstruction = 10;
+constexpr std::size_t strandsPerReplication = 2;
 
 // A cell that keeps its molecules in nine lists. Constructing it makes it live once: seven
 // genes of its first strand act ten times over, then its double helix replicates.

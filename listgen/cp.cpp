@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,27 +13,40 @@
 namespace listgen {
 namespace {
 
-// A list of s elements is cut after its first s / 2; the back half takes the odd one.
+// A list of s elements is cut after its first s / 2; the back half takes the odd one. The
+// mother is not needed afterwards, so her elements are moved rather than copied, into lists
+// that already have room for what the daughter will add.
 template <typename T>
-std::vector<T> frontHalf(const std::vector<T>& list) {
-    return std::vector<T>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2));
+std::vector<T> movedRange(std::vector<T>& list, std::size_t first, std::size_t last, std::size_t room) {
+    std::vector<T> half;
+    half.reserve(last - first + room);
+    half.insert(half.end(), std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(first)),
+                std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(last)));
+    return half;
 }
 
 template <typename T>
-std::vector<T> backHalf(const std::vector<T>& list) {
-    return std::vector<T>(list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2), list.end());
+std::vector<T> frontHalf(std::vector<T>& list, std::size_t room = productsPerConstruction) {
+    return movedRange(list, 0, list.size() / 2, room);
 }
 
-cell frontDaughter(const cell& mother) {
-    return cell(frontHalf(mother.dna), frontHalf(mother.rnaA), frontHalf(mother.rnaB),
-                frontHalf(mother.proteinA), frontHalf(mother.proteinB), frontHalf(mother.proteinC),
-                frontHalf(mother.moleculeX), frontHalf(mother.moleculeY), frontHalf(mother.moleculeZ));
+template <typename T>
+std::vector<T> backHalf(std::vector<T>& list, std::size_t room = productsPerConstruction) {
+    return movedRange(list, list.size() / 2, list.size(), room);
 }
 
-cell backDaughter(const cell& mother) {
-    return cell(backHalf(mother.dna), backHalf(mother.rnaA), backHalf(mother.rnaB),
-                backHalf(mother.proteinA), backHalf(mother.proteinB), backHalf(mother.proteinC),
-                backHalf(mother.moleculeX), backHalf(mother.moleculeY), backHalf(mother.moleculeZ));
+cell frontDaughter(cell& mother) {
+    return cell(frontHalf(mother.dna, strandsPerReplication), frontHalf(mother.rnaA),
+                frontHalf(mother.rnaB), frontHalf(mother.proteinA), frontHalf(mother.proteinB),
+                frontHalf(mother.proteinC), frontHalf(mother.moleculeX), frontHalf(mother.moleculeY),
+                frontHalf(mother.moleculeZ));
+}
+
+cell backDaughter(cell& mother) {
+    return cell(backHalf(mother.dna, strandsPerReplication), backHalf(mother.rnaA),
+                backHalf(mother.rnaB), backHalf(mother.proteinA), backHalf(mother.proteinB),
+                backHalf(mother.proteinC), backHalf(mother.moleculeX), backHalf(mother.moleculeY),
+                backHalf(mother.moleculeZ));
 }
 
 }  // namespace

@@ -1,9 +1,27 @@
 #include "treegen/component.h"
 
+#include <array>
+#include <cstddef>
 #include <iostream>
+#include <streambuf>
 #include <utility>
 
 namespace treegen {
+
+namespace {
+
+// Pictures print many short pieces, so they go straight to the stream's buffer rather than
+// through a formatted insertion each. A buffer that takes less than all of a piece marks the
+// stream bad, as an insertion would.
+void print(const char* text, std::size_t length) {
+    std::streambuf* buffer = std::cout.rdbuf();
+    const auto count = static_cast<std::streamsize>(length);
+    if (buffer == nullptr || buffer->sputn(text, count) != count) {
+        std::cout.setstate(std::ios::badbit);
+    }
+}
+
+}  // namespace
 
 component::~component() = default;
 
@@ -11,13 +29,15 @@ monomer::monomer(char symbol_) : symbol(symbol_) {}
 
 // Leaves end in a blank, so the leaves of one group run together on one line.
 void monomer::displayImage() const {
-    std::cout << symbol << ' ';
+    const std::array<char, 2> text = {symbol, ' '};
+    print(text.data(), text.size());
 }
 
 polymer::polymer(std::string sequence_) : sequence(std::move(sequence_)) {}
 
 void polymer::displayImage() const {
-    std::cout << sequence << ' ';
+    print(sequence.data(), sequence.size());
+    print(" ", 1);
 }
 
 void composite::addComponent(component* added) {
@@ -33,7 +53,7 @@ void composite::displayImage() const {
     for (const component* element : components) {
         element->displayImage();
     }
-    std::cout << "\n\n";
+    print("\n\n", 2);
 }
 
 }  // namespace treegen
