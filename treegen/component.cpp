@@ -1,8 +1,8 @@
 #include "treegen/component.h"
 
-#include <array>
 #include <cstddef>
 #include <iostream>
+#include <string>
 #include <streambuf>
 #include <utility>
 
@@ -21,6 +21,15 @@ void print(const char* text, std::size_t length) {
     }
 }
 
+// A leaf's character and the blank after it take the buffer's inline path for single characters.
+void print(char character) {
+    using traits = std::char_traits<char>;
+    std::streambuf* buffer = std::cout.rdbuf();
+    if (buffer == nullptr || traits::eq_int_type(buffer->sputc(character), traits::eof())) {
+        std::cout.setstate(std::ios::badbit);
+    }
+}
+
 }  // namespace
 
 component::~component() = default;
@@ -29,15 +38,15 @@ monomer::monomer(char symbol_) : symbol(symbol_) {}
 
 // Leaves end in a blank, so the leaves of one group run together on one line.
 void monomer::displayImage() const {
-    const std::array<char, 2> text = {symbol, ' '};
-    print(text.data(), text.size());
+    print(symbol);
+    print(' ');
 }
 
 polymer::polymer(std::string sequence_) : sequence(std::move(sequence_)) {}
 
 void polymer::displayImage() const {
     print(sequence.data(), sequence.size());
-    print(" ", 1);
+    print(' ');
 }
 
 void composite::addComponent(component* added) {
