@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <fcntl.h>
@@ -42,6 +43,21 @@ std::size_t pageSize() {
 std::size_t physicalMemory() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     return pages > 0 ? static_cast<std::size_t>(pages) * pageSize() : unlimited;
+}
+
+// A number of bytes read from a small file such as a control group's limit; unlimited when
+// the file is missing or says "max".
+std::size_t limitFromFile(const char* path) {
+    std::ifstream file(path);
+    std::size_t bytes = 0;
+    return file >> bytes ? bytes : unlimited;
+}
+
+// The memory limit of the control group the process runs in (a container's limit), in the
+// unified hierarchy or the older memory controller.
+std::size_t controlGroupLimit() {
+    return std::min(limitFromFile("/sys/fs/cgroup/memory.max"),
+                    limitFromFile("/sys/fs/cgroup/memory/memory.limit_in_bytes"));
 }
 
 struct memoryUse {
@@ -89,7 +105,8 @@ memoryUse currentUse() {
 
 memoryBudget memoryBudget::forThisProcess() {
     const std::size_t physical = physicalMemory();
-    return memoryBudget(physical == unlimited ? unlimited : physical / 2,
+    const std::size_t halfOfPhysical = physical == unlimited ? unlimited : physical / 2;
+    return memoryBudget(std::min(halfOfPhysical, belowWithReserve(controlGroupLimit())),
                         belowWithReserve(softLimit(RLIMIT_AS)),
                         belowWithReserve(softLimit(RLIMIT_DATA)));
 }

@@ -6,7 +6,8 @@ namespace console {
 
 // How much memory a program that keeps everything it makes may take before it must stop:
 // about half of the physical memory, and less where the process runs under a tighter
-// limit (ulimit -v or -d). Some room is left below a limit for finishing in order.
+// limit (ulimit -v or -d, a container's memory limit). Some room is left below a limit for
+// finishing in order.
 class memoryBudget {
 public:
     static memoryBudget forThisProcess();
