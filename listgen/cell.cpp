@@ -5,20 +5,19 @@
 #include "genes/genca.h"
 #include "genes/gencb.h"
 #include "genes/gencz.h"
+#include "genes/window.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace listgen {
 namespace {
 
 constexpr std::size_t expressionPasses = productsPerConstruction;
-constexpr std::size_t geneLength = 9;
-
-// Gene k of a strand: the nine bases from position 9k.
-std::string geneWindow(const std::string& strand, std::size_t gene) {
-    return strand.substr(gene * geneLength, geneLength);
-}
+constexpr std::size_t replicationGene = 7;
 
 template <typename T>
 void makeRoomForExpression(std::vector<T>& list) {
@@ -55,15 +54,17 @@ void cell::express() {
     makeRoomForExpression(moleculeY);
     makeRoomForExpression(moleculeZ);
 
-    const std::string& strand = dna.front();
+    // A cell always has strands; one without would express empty windows.
+    static const std::string noStrand;
+    const std::string& strand = dna.empty() ? noStrand : dna.front();
     for (std::size_t pass = 0; pass < expressionPasses; ++pass) {
-        rnaA.push_back(std::move(genes::gena(geneWindow(strand, 0)).rna));
-        rnaB.push_back(std::move(genes::gena(geneWindow(strand, 1)).rna));
-        proteinA.push_back(std::move(genes::genb(geneWindow(strand, 2)).protein));
-        proteinB.push_back(std::move(genes::genb(geneWindow(strand, 3)).protein));
-        proteinC.push_back(std::move(genes::genb(geneWindow(strand, 4)).protein));
-        moleculeX.push_back(genes::genca(geneWindow(strand, 5), 'U', 'V', 'X').product);
-        const genes::gencb markers(geneWindow(strand, 6), 'W', 'Y', 'Z');
+        rnaA.push_back(std::move(genes::gena(genes::geneWindow(strand, 0)).rna));
+        rnaB.push_back(std::move(genes::gena(genes::geneWindow(strand, 1)).rna));
+        proteinA.push_back(std::move(genes::genb(genes::geneWindow(strand, 2)).protein));
+        proteinB.push_back(std::move(genes::genb(genes::geneWindow(strand, 3)).protein));
+        proteinC.push_back(std::move(genes::genb(genes::geneWindow(strand, 4)).protein));
+        moleculeX.push_back(genes::genca(genes::geneWindow(strand, 5), 'U', 'V', 'X').product);
+        const genes::gencb markers(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
         moleculeY.push_back(markers.product1);
         moleculeZ.push_back(markers.product2);
     }
@@ -71,12 +72,19 @@ void cell::express() {
 
 // The complements of both strands of the helix go in right behind the first strand:
 // s0, s1, s2, ... becomes s0, complement(s0), complement(s1), s1, s2, ...
+// A cell always has a helix of two strands; of a lone strand only its own complement is made.
 void cell::replicate() {
-    std::string first = genes::gencz(geneWindow(dna[0], 7), dna[0]).complement;
-    std::string second = genes::gencz(geneWindow(dna[0], 7), dna[1]).complement;
-    dna.reserve(dna.size() + strandsPerReplication);
-    const auto behindFirst = dna.insert(dna.begin() + 1, std::move(first));
-    dna.insert(behindFirst + 1, std::move(second));
+    if (dna.empty()) {
+        return;
+    }
+    const std::size_t paired = std::min(dna.size(), strandsPerReplication);
+    std::array<std::string, strandsPerReplication> complements;
+    for (std::size_t strand = 0; strand < paired; ++strand) {
+        complements.at(strand) = genes::gencz(genes::geneWindow(dna[0], replicationGene), dna[strand]).complement;
+    }
+    dna.reserve(dna.size() + paired);
+    dna.insert(dna.begin() + 1, std::make_move_iterator(complements.begin()),
+               std::make_move_iterator(complements.begin() + static_cast<std::ptrdiff_t>(paired)));
 }
 
 }  // namespace listgen

@@ -117,4 +117,16 @@ TEST(Compositor, AStrandOfFiftyFourBasesStillGivesAllEightGroups) {
               testing_support::fullPictureOfReference());
 }
 
+// Outside what the programs ever pass: windows beyond a short strand's end are empty.
+TEST(Compositor, WindowsBeyondTheEndOfAShortStrandAreEmpty) {
+    treegen::compositor maker;
+    EXPECT_EQ(printed(*maker.composeComposite1("TAC")),
+              groupLine("AUG", 10) + groupLine("", 10) + groupLine("", 10) + groupLine("", 10) +
+                  groupLine("", 10) + groupLine("X", 10) + groupLine("Y", 10) + groupLine("Z", 10) +
+                  "\n\n\n\n");
+    // The window at 3 holds the last base alone, a piece of one letter; those at 6 and 9 are empty.
+    EXPECT_EQ(printed(*maker.composeComposite2("ACGT")),
+              groupLine("-", 20) + groupLine("", 20) + groupLine("", 20) + "\n\n");
+}
+
 }  // namespace

@@ -81,4 +81,22 @@ TEST(ListCell, EveryWindowComesFromTheFirstStrand) {
     EXPECT_EQ(made.dna, (strings{partner, reference, partner, reference}));
 }
 
+// Outside what the programs ever build: a cell with a short lone strand, or none, expresses
+// the windows it has (empty ones beyond the strand's end) and pairs what strands it has.
+TEST(ListCell, ALoneShortStrandGivesEmptyWindowsAndOneComplement) {
+    const listgen::cell made = fromStrands({"TAC"});
+    EXPECT_EQ(made.dna, (strings{"TAC", "ATG"}));
+    EXPECT_EQ(made.rnaA, times(10, "AUG"));
+    EXPECT_EQ(made.rnaB, times(10, ""));
+    EXPECT_EQ(made.proteinC, times(10, ""));
+    EXPECT_EQ(made.moleculeZ, chars(10, 'Z'));
+}
+
+TEST(ListCell, ACellWithoutStrandsStillMakesItsMarkers) {
+    const listgen::cell made = fromStrands({});
+    EXPECT_TRUE(made.dna.empty());
+    EXPECT_EQ(made.rnaA, times(10, ""));
+    EXPECT_EQ(made.moleculeX, chars(10, 'X'));
+}
+
 }  // namespace

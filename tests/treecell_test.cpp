@@ -88,4 +88,15 @@ TEST(TreeCell, ADaughterTakesTheMothersDaughterPictureAsItsOwnImage) {
     EXPECT_EQ(printed(*mother.made.daughterImage2), testing_support::fullPictureOfReference());
 }
 
+// Outside what the programs ever build: a lone short strand and an empty picture.
+TEST(TreeCell, ALoneShortStrandAndAnEmptyPictureStillGiveAWholeCell) {
+    treegen::composite* empty = treegen::compositor().composeComposite2(reference);
+    empty->components.clear();
+    const capturedOutput output;
+    const treegen::cell made({"TAC"}, empty);
+    EXPECT_EQ(made.dna, (strings{"TAC", "ATG"}));
+    EXPECT_TRUE(made.image->components.empty());
+    EXPECT_NE(output.text().find("Picture 3:\n\nTAC\nATG\n\n\n\n"), std::string::npos) << output.text();
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 #include "treegen/cell.h"
 
 #include "genes/gencz.h"
+#include "genes/window.h"
 #include "treegen/compositor.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <utility>
 
 namespace treegen {
@@ -12,9 +16,20 @@ int cell::Number;
 
 namespace {
 
-// The window that both replication genes are made from: the eighth gene of the strand.
-std::string replicationWindow(const std::string& strand) {
-    return strand.substr(63, 9);
+// Both replication genes are made from the eighth gene of the first strand.
+constexpr std::size_t replicationGene = 7;
+
+// The first strand, or none in a cell that was given no strands at all.
+const std::string& firstStrand(const std::vector<std::string>& dna) {
+    static const std::string noStrand;
+    return dna.empty() ? noStrand : dna.front();
+}
+
+// Unlinks the picture's first element; a picture handed in empty has none to give up.
+void eraseFirst(composite& picture) {
+    if (!picture.components.empty()) {
+        picture.eraseComponent(picture.components.begin());
+    }
 }
 
 }  // namespace
@@ -28,15 +43,15 @@ cell::cell(std::vector<std::string> dna_, composite* image_)
 
     // The picture handed in gives way to a picture of the cell's own long proteins.
     compositor maker;
-    image->addComponent(maker.composeComposite2(dna[0]));
-    image->eraseComponent(image->components.begin());
+    image->addComponent(maker.composeComposite2(firstStrand(dna)));
+    eraseFirst(*image);
     std::cout << "Picture 2:\n\n";
     printStrands();
     image->displayImage();
 
-    daughterImage1 = maker.composeComposite1(dna[0]);
-    daughterImage2 = maker.composeComposite1(dna[0]);
-    image->eraseComponent(image->components.begin());
+    daughterImage1 = maker.composeComposite1(firstStrand(dna));
+    daughterImage2 = maker.composeComposite1(firstStrand(dna));
+    eraseFirst(*image);
 
     replicate();
     std::cout << "Picture 3:\n\n";
@@ -54,13 +69,17 @@ void cell::printStrands() const {
     std::cout << std::endl;
 }
 
-// S0, S1, ... becomes S0, complement(S0), complement(S1), S1, ...
+// S0, S1, ... becomes S0, complement(S0), complement(S1), S1, ... A cell is always given a
+// helix of two strands; of a lone strand only its own complement is made.
 void cell::replicate() {
     std::vector<std::string> made;
-    made.push_back(genes::gencz(replicationWindow(dna[0]), dna[0]).complement);
-    made.push_back(genes::gencz(replicationWindow(dna[0]), dna[1]).complement);
-    dna.insert(dna.begin() + 1, std::make_move_iterator(made.begin()),
-               std::make_move_iterator(made.end()));
+    for (std::size_t strand = 0; strand < std::min<std::size_t>(dna.size(), 2); ++strand) {
+        made.push_back(genes::gencz(genes::geneWindow(dna[0], replicationGene), dna[strand]).complement);
+    }
+    if (!made.empty()) {
+        dna.insert(dna.begin() + 1, std::make_move_iterator(made.begin()),
+                   std::make_move_iterator(made.end()));
+    }
 }
 
 }  // namespace treegen

@@ -4,6 +4,7 @@
 #include "genes/genb.h"
 #include "genes/genca.h"
 #include "genes/gencb.h"
+#include "genes/window.h"
 #include "treegen/picture_store.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 namespace treegen {
 namespace {
 
-constexpr std::size_t geneLength = 9;
 constexpr std::size_t longWindowLength = 27;
 
 // A group shows its leaf `times` times by holding the one leaf that often.
@@ -43,15 +43,13 @@ void addAll(composite& parent, const std::array<composite*, count>& children) {
 
 composite* compositor::composeComposite1(std::string strand) {
     pictureStore& store = pictureStore::programWide();
-    const auto window = [&strand](std::size_t start) { return strand.substr(start, geneLength); };
-
-    const genes::gena gene0(window(0));
-    const genes::gena gene1(window(9));
-    const genes::genb gene2(window(18));
-    const genes::genb gene3(window(27));
-    const genes::genb gene4(window(36));
-    const genes::genca gene5(window(45), 'U', 'V', 'X');
-    const genes::gencb gene6(window(54), 'W', 'Y', 'Z');
+    const genes::gena gene0(genes::geneWindow(strand, 0));
+    const genes::gena gene1(genes::geneWindow(strand, 1));
+    const genes::genb gene2(genes::geneWindow(strand, 2));
+    const genes::genb gene3(genes::geneWindow(strand, 3));
+    const genes::genb gene4(genes::geneWindow(strand, 4));
+    const genes::genca gene5(genes::geneWindow(strand, 5), 'U', 'V', 'X');
+    const genes::gencb gene6(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
     const std::array<component*, 8> leaves = {
         store.makePolymer(gene0.rna),        store.makePolymer(gene1.rna),
         store.makePolymer(gene2.protein),    store.makePolymer(gene3.protein),
@@ -71,7 +69,7 @@ composite* compositor::composeComposite2(std::string strand) {
     std::array<component*, 3> leaves{};
     const std::array<std::size_t, 3> starts = {3, 6, 9};
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        leaves[i] = store.makePolymer(genes::genb(strand.substr(starts[i], longWindowLength)).protein);
+        leaves[i] = store.makePolymer(genes::genb(genes::window(strand, starts[i], longWindowLength)).protein);
     }
     const auto groups = groupsOf(leaves, 20);
     composite* root = store.makeComposite();
