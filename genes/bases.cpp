@@ -85,10 +85,11 @@ void transcribeInPlace(std::string& bases) {
 }
 
 std::string translate(const std::string& rna) {
-    std::string protein;
-    protein.reserve((rna.size() + 2) / 3);
-    for (std::size_t position = 0; position < rna.size(); position += 3) {
-        protein.push_back(translateCodon(rna.data() + position, std::min<std::size_t>(3, rna.size() - position)));
+    // Every started codon gives one letter; a trailing piece of one or two stays '-'.
+    std::string protein((rna.size() + 2) / 3, noMapping);
+    const std::size_t wholeCodons = rna.size() / 3;
+    for (std::size_t codon = 0; codon < wholeCodons; ++codon) {
+        protein[codon] = translateCodon(rna.data() + 3 * codon, 3);
     }
     return protein;
 }
