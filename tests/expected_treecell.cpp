@@ -33,4 +33,12 @@ std::string treeCellText(int number) {
            fullPictureOfReference();
 }
 
+std::string treeCellTexts(std::size_t count) {
+    std::string text;
+    for (std::size_t number = 1; number <= count; ++number) {
+        text += treeCellText(static_cast<int>(number));
+    }
+    return text;
+}
+
 }  // namespace testing_support

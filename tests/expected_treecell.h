@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The text of the tree-cell programs, built from their rules rather than from a run.
@@ -16,5 +17,8 @@ std::string threeGroupPictureOfReference();
 
 // Everything the n-th tree cell prints.
 std::string treeCellText(int number);
+
+// Cells 1 to `count` one after the other.
+std::string treeCellTexts(std::size_t count);
 
 }  // namespace testing_support

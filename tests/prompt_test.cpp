@@ -1,11 +1,11 @@
 #include "process.h"
+#include "programs.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -17,16 +17,8 @@ namespace {
 using testing_support::outcome;
 using testing_support::runningProcess;
 
-const std::string prompt = "Press any key . . .";
-
-struct program {
-    const char* name;
-    const char* path;
-};
-
-std::ostream& operator<<(std::ostream& out, const program& shown) {
-    return out << shown.name;
-}
+using testing_support::program;
+using testing_support::prompt;
 
 class CappedPrompt : public ::testing::TestWithParam<program> {};
 
@@ -157,8 +149,7 @@ TEST_P(CappedPrompt, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CappedPrompt,
-                         ::testing::Values(program{"listcell_capped", LISTCELL_CAPPED},
-                                           program{"treecell_capped", TREECELL_CAPPED}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing_support::listCapped, testing_support::treeCapped),
+                         testing_support::programName);
 
 }  // namespace

@@ -1,42 +1,27 @@
-#include "expected_listcell.h"
-#include "expected_treecell.h"
 #include "process.h"
+#include "programs.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <regex>
 #include <string>
 
 // How the programs end when their surroundings fail them: output that cannot be written,
-// a reader that leaves, memory that runs out, input that is missing.
+// a reader that leaves, memory that runs out.
 namespace {
 
-using testing_support::inputMode;
 using testing_support::launch;
+using testing_support::listCapped;
+using testing_support::listEndless;
 using testing_support::outcome;
 using testing_support::outputMode;
+using testing_support::program;
+using testing_support::programName;
+using testing_support::treeCapped;
+using testing_support::treeEndless;
 
 constexpr int writeErrorStatus = 1;
 constexpr int outOfMemoryStatus = 3;
-
-struct program {
-    const char* name;
-    const char* path;
-};
-
-std::ostream& operator<<(std::ostream& out, const program& shown) {
-    return out << shown.name;
-}
-
-const program listCapped{"listcell_capped", LISTCELL_CAPPED};
-const program listEndless{"listcell_endless", LISTCELL_ENDLESS};
-const program treeCapped{"treecell_capped", TREECELL_CAPPED};
-const program treeEndless{"treecell_endless", TREECELL_ENDLESS};
-
-std::string programName(const ::testing::TestParamInfo<program>& info) {
-    return info.param.name;
-}
 
 void expectWriteError(const outcome& result, const program& run, const std::string& reason) {
     EXPECT_FALSE(result.timedOut);
@@ -65,65 +50,27 @@ INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
 
 // The capped programs may hand all their text to the pipe before the reader leaves, so a
 // reader that leaves early is a fault only the endless programs must always meet.
-class EndlessProgram : public ::testing::TestWithParam<program> {};
+class EndlessReader : public ::testing::TestWithParam<program> {};
 
-TEST_P(EndlessProgram, ReportsAReaderThatLeftWhileBrokenPipesAreIgnored) {
+TEST_P(EndlessReader, ReportsAReaderThatLeftWhileBrokenPipesAreIgnored) {
     launch how(GetParam().path);
     how.readLimit = 1000;
     how.ignoreSigpipe = true;
     expectWriteError(testing_support::run(how), GetParam(), "Broken pipe");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgram, ::testing::Values(listEndless, treeEndless),
-                         programName);
-
-class CappedProgram : public ::testing::TestWithParam<program> {};
-
-TEST_P(CappedProgram, EndsWithStatusZeroWhenStandardInputIsClosed) {
-    launch how(GetParam().path);
-    how.input = inputMode::closed;
-    const outcome result = testing_support::run(how);
-    EXPECT_TRUE(result.exited);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(result.err.empty()) << result.err;
-}
-
-TEST_P(CappedProgram, EndsWithStatusZeroWhenStandardInputIsAtItsEnd) {
-    const outcome result = testing_support::run(launch(GetParam().path));
-    EXPECT_TRUE(result.exited);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(result.err.empty()) << result.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, CappedProgram, ::testing::Values(listCapped, treeCapped),
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless),
                          programName);
 
 // The endless programs under a small address-space limit: they must stop in order, with
 // every cell printed so far delivered whole and numbered without a gap.
-struct memoryCase {
-    program run;
-    std::string (*cells)(std::size_t count);
-};
-
-std::ostream& operator<<(std::ostream& out, const memoryCase& shown) {
-    return out << shown.run.name;
-}
-
-std::string treeCells(std::size_t count) {
-    std::string text;
-    for (std::size_t number = 1; number <= count; ++number) {
-        text += testing_support::treeCellText(static_cast<int>(number));
-    }
-    return text;
-}
-
-class EndlessProgramMemory : public ::testing::TestWithParam<memoryCase> {};
+class EndlessProgramMemory : public ::testing::TestWithParam<program> {};
 
 TEST_P(EndlessProgramMemory, StopsInOrderUnderAnAddressSpaceLimit) {
 #ifdef CELLSIM_SANITIZED
     GTEST_SKIP() << "sanitizer runtimes reserve more address space than any such limit allows";
 #endif
-    const program& run = GetParam().run;
+    const program& run = GetParam();
     launch how(run.path);
     how.addressSpaceLimit = std::size_t{256} << 20;
     const outcome result = testing_support::run(how);
@@ -136,14 +83,11 @@ TEST_P(EndlessProgramMemory, StopsInOrderUnderAnAddressSpaceLimit) {
     ASSERT_TRUE(std::regex_match(result.err, found, message)) << result.err;
     const std::size_t lastCell = std::stoul(found[1]);
     EXPECT_GT(lastCell, 1000u);
-    EXPECT_TRUE(result.out == GetParam().cells(lastCell))
+    EXPECT_TRUE(result.out == run.cells(lastCell))
         << "output of " << result.out.size() << " bytes is not cells 1 to " << lastCell;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, EndlessProgramMemory,
-    ::testing::Values(memoryCase{listEndless, testing_support::listCellBlocks},
-                      memoryCase{treeEndless, treeCells}),
-    [](const auto& info) { return std::string(info.param.run.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramMemory, ::testing::Values(listEndless, treeEndless),
+                         programName);
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "expected_listcell.h"
 #include "process.h"
+#include "programs.h"
 #include "strands.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,23 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <tuple>
 
+// What the programs print, byte for byte, against the text their rules give.
 namespace {
 
 using testing_support::inputMode;
 using testing_support::launch;
-using testing_support::listCellBlocks;
 using testing_support::outcome;
+using testing_support::program;
+using testing_support::prompt;
 
-const std::string prompt = "Press any key . . .";
-
-TEST(ListCellCapped, PrintsSevenCellsThenThePromptByteForByte) {
+TEST(ListCellCapped, WritesOneHundredFortySevenLineFeedsThenThePromptAlone) {
     const outcome result = testing_support::run(launch(LISTCELL_CAPPED));
-    EXPECT_EQ(result.out, listCellBlocks(7) + prompt);
     EXPECT_EQ(testing_support::countOf(result.out, '\n'), 147u);
     // The prompt stands alone on line 148, after an empty line, with no line end.
+    ASSERT_GE(result.out.size(), prompt.size() + 2);
     EXPECT_EQ(result.out.substr(result.out.size() - prompt.size() - 2), "\n\n" + prompt);
-    EXPECT_TRUE(result.err.empty()) << result.err;
 }
 
 TEST(ListCellCapped, OnlyCellsOneTwoAndFourStillCarryStartingTranscriptsInRnaB) {
@@ -50,31 +50,48 @@ std::ostream& operator<<(std::ostream& out, const inputCase& shown) {
     return out << shown.name;
 }
 
-class ListCellCappedInput : public ::testing::TestWithParam<inputCase> {};
+// Every capped program with every kind of standard input: seven cells, the prompt, status 0.
+class CappedProgram : public ::testing::TestWithParam<std::tuple<program, inputCase>> {};
 
-TEST_P(ListCellCappedInput, EndsWithStatusZeroAfterThePrompt) {
-    launch how(LISTCELL_CAPPED);
-    how.input = GetParam().input;
-    how.inputText = GetParam().text;
+TEST_P(CappedProgram, PrintsSevenCellsAndThePromptThenEndsWithStatusZero) {
+    const auto& [run, input] = GetParam();
+    launch how(run.path);
+    how.input = input.input;
+    how.inputText = input.text;
     const outcome result = testing_support::run(how);
+    EXPECT_EQ(result.out, run.cells(7) + prompt);
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, listCellBlocks(7) + prompt);
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StandardInput, ListCellCappedInput,
-    ::testing::Values(inputCase{"AtItsEnd", inputMode::text, ""},
-                      inputCase{"LineEnd", inputMode::text, "\n"},
-                      inputCase{"OneLetterAndMore", inputMode::text, "q and the rest\n"},
-                      inputCase{"Closed", inputMode::closed, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    StandardInput, CappedProgram,
+    ::testing::Combine(::testing::Values(testing_support::listCapped, testing_support::treeCapped),
+                       ::testing::Values(inputCase{"AtItsEnd", inputMode::text, ""},
+                                         inputCase{"LineEnd", inputMode::text, "\n"},
+                                         inputCase{"LetterAndMore", inputMode::text, "q and more\n"},
+                                         inputCase{"Closed", inputMode::closed, ""})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
-TEST(ListCellEndless, RunsOnPastTheSeventhCellWithConsecutiveNumbers) {
-    // Some five thousand cells, cut off by the reader at a point inside a block.
-    const std::string expected = listCellBlocks(5000);
-    launch how(LISTCELL_ENDLESS);
+// The endless programs begin as the capped ones do and go on with consecutive numbers.
+struct endlessCase {
+    program run;
+    std::size_t cells;
+};
+
+std::ostream& operator<<(std::ostream& out, const endlessCase& shown) {
+    return out << shown.run.name;
+}
+
+class EndlessProgram : public ::testing::TestWithParam<endlessCase> {};
+
+TEST_P(EndlessProgram, RunsOnPastTheSeventhCellWithConsecutiveNumbers) {
+    // Some thousands of cells, cut off by the reader at a point inside a block.
+    const std::string expected = GetParam().run.cells(GetParam().cells);
+    launch how(GetParam().run.path);
     how.readLimit = expected.size() - 500;
     const outcome result = testing_support::run(how);
     ASSERT_EQ(result.out.size(), how.readLimit);
@@ -87,5 +104,10 @@ TEST(ListCellEndless, RunsOnPastTheSeventhCellWithConsecutiveNumbers) {
     EXPECT_EQ(result.signal, SIGPIPE);
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgram,
+                         ::testing::Values(endlessCase{testing_support::listEndless, 5000},
+                                           endlessCase{testing_support::treeEndless, 3000}),
+                         [](const auto& info) { return std::string(info.param.run.name); });
 
 }  // namespace

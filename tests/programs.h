@@ -1,0 +1,37 @@
+#pragma once
+
+#include "expected_listcell.h"
+#include "expected_treecell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+// The four programs as the process tests run them, each with the text of its first cells
+// as the rules give it. The paths come from the build.
+namespace testing_support {
+
+struct program {
+    const char* name;
+    const char* path;
+    std::string (*cells)(std::size_t count);  // cells 1 to count, as this generation prints them
+};
+
+inline std::ostream& operator<<(std::ostream& out, const program& shown) {
+    return out << shown.name;
+}
+
+inline std::string programName(const ::testing::TestParamInfo<program>& info) {
+    return info.param.name;
+}
+
+inline const program listCapped{"listcell_capped", LISTCELL_CAPPED, listCellBlocks};
+inline const program listEndless{"listcell_endless", LISTCELL_ENDLESS, listCellBlocks};
+inline const program treeCapped{"treecell_capped", TREECELL_CAPPED, treeCellTexts};
+inline const program treeEndless{"treecell_endless", TREECELL_ENDLESS, treeCellTexts};
+
+inline const std::string prompt = "Press any key . . .";
+
+}  // namespace testing_support
