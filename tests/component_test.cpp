@@ -1,6 +1,6 @@
 #include "treegen/component.h"
 
-#include "captured_output.h"
+#include "printed_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,10 @@
 
 namespace {
 
-using testing_support::capturedOutput;
+using testing_support::printed;
 using treegen::composite;
 using treegen::monomer;
 using treegen::polymer;
-
-std::string printed(const treegen::component& shown) {
-    const capturedOutput output;
-    shown.displayImage();
-    return output.text();
-}
 
 TEST(Leaves, PrintTheirContentFollowedByOneBlank) {
     EXPECT_EQ(printed(monomer('X')), "X ");

@@ -1,6 +1,6 @@
 #include "treegen/compositor.h"
 
-#include "captured_output.h"
+#include "printed_picture.h"
 #include "expected_treecell.h"
 #include "strands.h"
 
@@ -12,18 +12,12 @@
 
 namespace {
 
-using testing_support::capturedOutput;
+using testing_support::printed;
 using testing_support::countOf;
 using testing_support::groupLine;
 using testing_support::reference;
 using treegen::component;
 using treegen::composite;
-
-std::string printed(const component& shown) {
-    const capturedOutput output;
-    shown.displayImage();
-    return output.text();
-}
 
 // Every component reachable from `root`, itself included.
 std::set<const component*> reachable(const composite* root) {

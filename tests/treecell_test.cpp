@@ -2,6 +2,7 @@
 #include "treegen/compositor.h"
 
 #include "captured_output.h"
+#include "printed_picture.h"
 #include "expected_treecell.h"
 #include "strands.h"
 
@@ -13,15 +14,10 @@
 namespace {
 
 using testing_support::capturedOutput;
+using testing_support::printed;
 using testing_support::partner;
 using testing_support::reference;
 using strings = std::vector<std::string>;
-
-std::string printed(const treegen::component& shown) {
-    const capturedOutput output;
-    shown.displayImage();
-    return output.text();
-}
 
 // A cell of the reference helix with a fresh full picture, and what it printed.
 struct madeCell {
