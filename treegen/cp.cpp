@@ -3,6 +3,7 @@
 #include "treegen/continuation.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,11 @@ cp::cp(cell working) {
         working = std::move(cells.front());
         cells.pop_front();
 
-        const auto middle = working.dna.begin() + static_cast<std::ptrdiff_t>(working.dna.size() / 2);
-        std::vector<std::string> frontHalf(working.dna.begin(), middle);
-        std::vector<std::string> backHalf(middle, working.dna.end());
+        // The mother's strands are not needed after the cut, so they are moved to the halves.
+        std::vector<std::string>& strands = working.dna;
+        const auto middle = strands.begin() + static_cast<std::ptrdiff_t>(strands.size() / 2);
+        std::vector<std::string> frontHalf(std::make_move_iterator(strands.begin()), std::make_move_iterator(middle));
+        std::vector<std::string> backHalf(std::make_move_iterator(middle), std::make_move_iterator(strands.end()));
         cell first(std::move(frontHalf), working.daughterImage1);
         cell second(std::move(backHalf), working.daughterImage2);
         cells.push_back(std::move(first));
