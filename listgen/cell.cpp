@@ -4,20 +4,16 @@
 #include "genes/genb.h"
 #include "genes/genca.h"
 #include "genes/gencb.h"
-#include "genes/gencz.h"
+#include "genes/helix.h"
 #include "genes/window.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <iterator>
 #include <utility>
 
 namespace listgen {
 namespace {
 
 constexpr std::size_t expressionPasses = productsPerConstruction;
-constexpr std::size_t replicationGene = 7;
 
 template <typename T>
 void makeRoomForExpression(std::vector<T>& list) {
@@ -41,7 +37,7 @@ cell::cell(std::vector<std::string> dna_, std::vector<std::string> rnaA_,
       moleculeY(std::move(moleculeY_)),
       moleculeZ(std::move(moleculeZ_)) {
     express();
-    replicate();
+    genes::replicateHelix(dna);
 }
 
 void cell::express() {
@@ -55,8 +51,7 @@ void cell::express() {
     makeRoomForExpression(moleculeZ);
 
     // A cell always has strands; one without would express empty windows.
-    static const std::string noStrand;
-    const std::string& strand = dna.empty() ? noStrand : dna.front();
+    const std::string& strand = genes::firstStrand(dna);
     for (std::size_t pass = 0; pass < expressionPasses; ++pass) {
         rnaA.push_back(std::move(genes::gena(genes::geneWindow(strand, 0)).rna));
         rnaB.push_back(std::move(genes::gena(genes::geneWindow(strand, 1)).rna));
@@ -68,23 +63,6 @@ void cell::express() {
         moleculeY.push_back(markers.product1);
         moleculeZ.push_back(markers.product2);
     }
-}
-
-// The complements of both strands of the helix go in right behind the first strand:
-// s0, s1, s2, ... becomes s0, complement(s0), complement(s1), s1, s2, ...
-// A cell always has a helix of two strands; of a lone strand only its own complement is made.
-void cell::replicate() {
-    if (dna.empty()) {
-        return;
-    }
-    const std::size_t paired = std::min(dna.size(), strandsPerReplication);
-    std::array<std::string, strandsPerReplication> complements;
-    for (std::size_t strand = 0; strand < paired; ++strand) {
-        complements.at(strand) = genes::gencz(genes::geneWindow(dna[0], replicationGene), dna[strand]).complement;
-    }
-    dna.reserve(dna.size() + paired);
-    dna.insert(dna.begin() + 1, std::make_move_iterator(complements.begin()),
-               std::make_move_iterator(complements.begin() + static_cast<std::ptrdiff_t>(paired)));
 }
 
 }  // namespace listgen

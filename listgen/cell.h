@@ -34,7 +34,6 @@ public:
 
 private:
     void express();
-    void replicate();
 };
 
 }  // namespace listgen

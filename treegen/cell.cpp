@@ -1,13 +1,9 @@
 #include "treegen/cell.h"
 
-#include "genes/gencz.h"
-#include "genes/window.h"
+#include "genes/helix.h"
 #include "treegen/compositor.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <iostream>
-#include <iterator>
 #include <utility>
 
 namespace treegen {
@@ -15,15 +11,6 @@ namespace treegen {
 int cell::Number;
 
 namespace {
-
-// Both replication genes are made from the eighth gene of the first strand.
-constexpr std::size_t replicationGene = 7;
-
-// The first strand, or none in a cell that was given no strands at all.
-const std::string& firstStrand(const std::vector<std::string>& dna) {
-    static const std::string noStrand;
-    return dna.empty() ? noStrand : dna.front();
-}
 
 // Unlinks the picture's first element; a picture handed in empty has none to give up.
 void eraseFirst(composite& picture) {
@@ -43,17 +30,18 @@ cell::cell(std::vector<std::string> dna_, composite* image_)
 
     // The picture handed in gives way to a picture of the cell's own long proteins.
     compositor maker;
-    image->addComponent(maker.composeComposite2(firstStrand(dna)));
+    image->addComponent(maker.composeComposite2(genes::firstStrand(dna)));
     eraseFirst(*image);
     std::cout << "Picture 2:\n\n";
     printStrands();
     image->displayImage();
 
-    daughterImage1 = maker.composeComposite1(firstStrand(dna));
-    daughterImage2 = maker.composeComposite1(firstStrand(dna));
+    daughterImage1 = maker.composeComposite1(genes::firstStrand(dna));
+    daughterImage2 = maker.composeComposite1(genes::firstStrand(dna));
     eraseFirst(*image);
 
-    replicate();
+    // S0, S1 becomes S0, complement(S0), complement(S1), S1.
+    genes::replicateHelix(dna);
     std::cout << "Picture 3:\n\n";
     printStrands();
     image->displayImage();
@@ -67,19 +55,6 @@ void cell::printStrands() const {
         std::cout << strand << std::endl;
     }
     std::cout << std::endl;
-}
-
-// S0, S1, ... becomes S0, complement(S0), complement(S1), S1, ... A cell is always given a
-// helix of two strands; of a lone strand only its own complement is made.
-void cell::replicate() {
-    std::vector<std::string> made;
-    for (std::size_t strand = 0; strand < std::min<std::size_t>(dna.size(), 2); ++strand) {
-        made.push_back(genes::gencz(genes::geneWindow(dna[0], replicationGene), dna[strand]).complement);
-    }
-    if (!made.empty()) {
-        dna.insert(dna.begin() + 1, std::make_move_iterator(made.begin()),
-                   std::make_move_iterator(made.end()));
-    }
 }
 
 }  // namespace treegen

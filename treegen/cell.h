@@ -24,7 +24,6 @@ public:
 
 private:
     void printStrands() const;
-    void replicate();
 };
 
 }  // namespace treegen

@@ -1,6 +1,7 @@
 #include "console/key.h"
 #include "console/program.h"
 #include "genes/gencz.h"
+#include "genes/helix.h"
 #include "genes/reference_strand.h"
 #include "genes/window.h"
 #include "treegen/cell.h"
@@ -16,7 +17,7 @@ int main(int /*argc*/, char** argv) {
         [] {
             // Only the first strand is built in; its partner is made by pairing.
             std::vector<std::string> strands{genes::referenceStrand};
-            strands.push_back(genes::gencz(genes::geneWindow(strands[0], 7), strands[0]).complement);
+            strands.push_back(genes::gencz(genes::geneWindow(strands[0], genes::replicationGene), strands[0]).complement);
 
             treegen::compositor maker;
             const treegen::cell first(strands, maker.composeComposite1(strands[0]));
