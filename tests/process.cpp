@@ -61,6 +61,10 @@ void closeIfOpen(int& descriptor) {
         const rlimit limit{how.addressSpaceLimit, how.addressSpaceLimit};
         setrlimit(RLIMIT_AS, &limit);
     }
+    if (how.dataLimit != 0) {
+        const rlimit limit{how.dataLimit, how.dataLimit};
+        setrlimit(RLIMIT_DATA, &limit);
+    }
     execl(how.program.c_str(), how.program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }

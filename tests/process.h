@@ -22,7 +22,8 @@ struct launch {
     // Captured output is read up to this many bytes; then the reading end is closed.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
     bool ignoreSigpipe = false;
-    std::size_t addressSpaceLimit = 0;  // bytes, 0 for none
+    std::size_t addressSpaceLimit = 0;  // bytes, 0 for none (ulimit -v)
+    std::size_t dataLimit = 0;          // bytes, 0 for none (ulimit -d)
     int timeoutSeconds = 120;
 };
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
+#include <tuple>
 
 // How the programs end when their surroundings fail them: output that cannot be written,
 // a reader that leaves, memory that runs out.
@@ -62,17 +64,24 @@ TEST_P(EndlessReader, ReportsAReaderThatLeftWhileBrokenPipesAreIgnored) {
 INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless),
                          programName);
 
-// The endless programs under a small address-space limit: they must stop in order, with
-// every cell printed so far delivered whole and numbered without a gap.
-class EndlessProgramMemory : public ::testing::TestWithParam<program> {};
+// The endless programs under a small memory limit: they must stop in order, with every
+// cell printed so far delivered whole and numbered without a gap.
+enum class limitKind { addressSpace, data };
 
-TEST_P(EndlessProgramMemory, StopsInOrderUnderAnAddressSpaceLimit) {
+std::ostream& operator<<(std::ostream& out, limitKind kind) {
+    return out << (kind == limitKind::addressSpace ? "ulimit -v" : "ulimit -d");
+}
+
+class EndlessProgramMemory : public ::testing::TestWithParam<std::tuple<program, limitKind>> {};
+
+TEST_P(EndlessProgramMemory, StopsInOrderUnderAMemoryLimit) {
 #ifdef CELLSIM_SANITIZED
-    GTEST_SKIP() << "sanitizer runtimes reserve more address space than any such limit allows";
+    GTEST_SKIP() << "sanitizer runtimes reserve more memory than any such limit allows";
 #endif
-    const program& run = GetParam();
+    const auto& [run, kind] = GetParam();
     launch how(run.path);
-    how.addressSpaceLimit = std::size_t{256} << 20;
+    constexpr std::size_t limit = std::size_t{256} << 20;
+    (kind == limitKind::addressSpace ? how.addressSpaceLimit : how.dataLimit) = limit;
     const outcome result = testing_support::run(how);
 
     EXPECT_FALSE(result.timedOut);
@@ -87,7 +96,13 @@ TEST_P(EndlessProgramMemory, StopsInOrderUnderAnAddressSpaceLimit) {
         << "output of " << result.out.size() << " bytes is not cells 1 to " << lastCell;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramMemory, ::testing::Values(listEndless, treeEndless),
-                         programName);
+INSTANTIATE_TEST_SUITE_P(
+    Programs, EndlessProgramMemory,
+    ::testing::Combine(::testing::Values(listEndless, treeEndless),
+                       ::testing::Values(limitKind::addressSpace, limitKind::data)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data");
+    });
 
 }  // namespace
