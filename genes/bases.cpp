@@ -71,14 +71,12 @@ void pairInPlace(std::string& bases, const byteTable& table) {
     }
 }
 
-}  // namespace
-
-char translateCodon(const char* codon, std::size_t length) {
-    if (length != 3) {
-        return noMapping;
-    }
+// The amino acid of the three RNA letters starting at `codon`.
+char translateCodon(const char* codon) {
     return extendedCode[25 * baseIndex(codon[0]) + 5 * baseIndex(codon[1]) + baseIndex(codon[2])];
 }
+
+}  // namespace
 
 void transcribeInPlace(std::string& bases) {
     pairInPlace(bases, transcriptionTable);
@@ -89,7 +87,7 @@ std::string translate(const std::string& rna) {
     std::string protein((rna.size() + 2) / 3, noMapping);
     const std::size_t wholeCodons = rna.size() / 3;
     for (std::size_t codon = 0; codon < wholeCodons; ++codon) {
-        protein[codon] = translateCodon(rna.data() + 3 * codon, 3);
+        protein[codon] = translateCodon(rna.data() + 3 * codon);
     }
     return protein;
 }

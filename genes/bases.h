@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 // Base pairing and the genetic code. Only the upper-case letters A, C, G, T (DNA) and
@@ -31,15 +30,12 @@ constexpr char complementBase(char dnaBase) {
     }
 }
 
-// The amino acid of a codon of `length` RNA letters starting at `codon`: its one-letter code
-// for the 61 sense codons of the standard code, '-' for stop codons, for codons holding
-// anything but A, C, G, U, and for a piece shorter than three letters.
-char translateCodon(const char* codon, std::size_t length);
-
 // Turns a piece of DNA into its transcript, one letter per base, where it stands.
 void transcribeInPlace(std::string& bases);
 
-// The translation of a transcript, one letter per started codon, through to its end.
+// The translation of a transcript, one letter per started codon, through to its end: the
+// one-letter code for each of the 61 sense codons of the standard code, '-' for a stop codon,
+// a codon holding anything but A, C, G, U, and a trailing piece of one or two letters.
 std::string translate(const std::string& rna);
 
 // Turns a strand into its base-by-base complement, in the same direction, where it stands.

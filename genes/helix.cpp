@@ -8,11 +8,6 @@
 #include <iterator>
 
 namespace genes {
-namespace {
-
-constexpr std::size_t helixStrands = 2;
-
-}  // namespace
 
 const std::string& firstStrand(const std::vector<std::string>& strands) {
     static const std::string noStrand;

@@ -9,6 +9,9 @@ namespace genes {
 // The gene of the first strand whose window both replication genes are made from.
 constexpr std::size_t replicationGene = 7;
 
+// The strands of a double helix, and so how many strands a replication adds to a list.
+constexpr std::size_t helixStrands = 2;
+
 // The first strand of a strand list, or an empty strand where the list has none.
 const std::string& firstStrand(const std::vector<std::string>& strands);
 

@@ -6,11 +6,9 @@
 
 namespace listgen {
 
-// What a cell's construction adds to the lists it is given: this many products to each
-// molecule list, and this many strands to the strand list. Whoever builds the lists for a
-// new cell can leave room for them.
+// What a cell's construction adds to each molecule list it is given (replication adds
+// genes::helixStrands strands); whoever builds the lists for a new cell can leave room.
 constexpr std::size_t productsPerConstruction = 10;
-constexpr std::size_t strandsPerReplication = 2;
 
 // A cell that keeps its molecules in nine lists. Constructing it makes it live once: seven
 // genes of its first strand act ten times over, then its double helix replicates.

@@ -1,5 +1,6 @@
 #include "listgen/cp.h"
 
+#include "genes/helix.h"
 #include "listgen/continuation.h"
 #include "listgen/printing.h"
 
@@ -36,14 +37,14 @@ std::vector<T> backHalf(std::vector<T>& list, std::size_t room = productsPerCons
 }
 
 cell frontDaughter(cell& mother) {
-    return cell(frontHalf(mother.dna, strandsPerReplication), frontHalf(mother.rnaA),
+    return cell(frontHalf(mother.dna, genes::helixStrands), frontHalf(mother.rnaA),
                 frontHalf(mother.rnaB), frontHalf(mother.proteinA), frontHalf(mother.proteinB),
                 frontHalf(mother.proteinC), frontHalf(mother.moleculeX), frontHalf(mother.moleculeY),
                 frontHalf(mother.moleculeZ));
 }
 
 cell backDaughter(cell& mother) {
-    return cell(backHalf(mother.dna, strandsPerReplication), backHalf(mother.rnaA),
+    return cell(backHalf(mother.dna, genes::helixStrands), backHalf(mother.rnaA),
                 backHalf(mother.rnaB), backHalf(mother.proteinA), backHalf(mother.proteinB),
                 backHalf(mother.proteinC), backHalf(mother.moleculeX), backHalf(mother.moleculeY),
                 backHalf(mother.moleculeZ));
