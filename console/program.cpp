@@ -1,36 +1,16 @@
 #include "console/program.h"
 
-#include "console/descriptor_buffer.h"
+#include "console/output_buffer.h"
+#include "console/platform.h"
 
+#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <iostream>
 #include <new>
-#include <unistd.h>
 
 namespace console {
 namespace {
-
-const char* baseName(const char* path) {
-    if (path == nullptr || *path == '\0') {
-        return "cellsim";
-    }
-    const char* slash = std::strrchr(path, '/');
-    return slash != nullptr ? slash + 1 : path;
-}
-
-// With standard output closed, the next file the program opens would take its number
-// and receive the cells. A read-only /dev/null holds the place, so writes fail as they should.
-void holdStandardOutputPlace() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        const int placeholder = ::open("/dev/null", O_RDONLY);
-        if (placeholder >= 0 && placeholder != STDOUT_FILENO) {
-            ::close(placeholder);
-        }
-    }
-}
 
 // Puts a buffer behind std::cout for the lifetime of this object; a failed write then
 // throws the stream's failure exception out of whatever was printing. Standard error is
@@ -62,7 +42,13 @@ private:
 
 // Nothing here may allocate: memory may have just run out.
 int reportWriteError(const char* program, int error) {
-    std::cerr << program << ": write error: " << std::strerror(error) << '\n';
+    if (platform::readerLeftQuietly(error)) {
+        // The reader has all it wanted; as with SIGPIPE, that is no news for the user.
+        return exitReaderLeft;
+    }
+    std::array<char, 256> reason{};
+    std::cerr << program << ": write error: " << platform::describeError(error, reason.data(), reason.size())
+              << '\n';
     return exitWriteError;
 }
 
@@ -70,9 +56,10 @@ int reportWriteError(const char* program, int error) {
 
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
                    const std::function<unsigned long long()>& lastCellPrinted) {
-    const char* program = baseName(invokedAs);
-    holdStandardOutputPlace();
-    descriptorBuffer buffer(STDOUT_FILENO);
+    std::array<char, 256> nameBuffer{};
+    const char* program = platform::programName(invokedAs, nameBuffer.data(), nameBuffer.size());
+    platform::prepareStandardOutput();
+    outputBuffer buffer(platform::writeToStandardOutput);
     const standardOutputRedirect redirect(buffer);
     try {
         body();

@@ -1,82 +1,150 @@
-#include "console/descriptor_buffer.h"
 #include "console/memory_budget.h"
+#include "console/output_buffer.h"
+#include "console/platform.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstddef>
-#include <fcntl.h>
-#include <limits>
 #include <ostream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+using console::platform::unlimited;
 
-// A pipe whose reading end the test holds.
-class pipeFixture : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(pipe(ends_), 0); }
-    void TearDown() override {
-        close(ends_[0]);
-        if (ends_[1] >= 0) {
-            close(ends_[1]);
-        }
+constexpr std::size_t mebibyte = std::size_t{1} << 20;
+constexpr std::size_t gibibyte = std::size_t{1} << 30;
+
+// A writer that keeps every block it is handed, and fails with a given code from a given
+// block on.
+class recordingWriter {
+public:
+    explicit recordingWriter(std::size_t failFromBlock = SIZE_MAX, int failure = 0)
+        : failFromBlock_(failFromBlock), failure_(failure) {}
+
+    console::outputBuffer::writer asWriter() {
+        return [this](const char* text, std::size_t count) {
+            if (blocks.size() >= failFromBlock_) {
+                return failure_;
+            }
+            blocks.emplace_back(text, count);
+            return 0;
+        };
     }
 
-    int writer() const { return ends_[1]; }
+    std::vector<std::string> blocks;
 
-    std::string readAvailable() {
-        std::string text(1 << 16, '\0');
-        fcntl(ends_[0], F_SETFL, O_NONBLOCK);
-        const ssize_t got = read(ends_[0], text.data(), text.size());
-        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        return text;
-    }
-
-    int ends_[2] = {-1, -1};
+private:
+    std::size_t failFromBlock_;
+    int failure_;
 };
 
-using DescriptorBuffer = pipeFixture;
-
-TEST_F(DescriptorBuffer, HoldsTextUntilFlushedThenWritesItInOrder) {
-    console::descriptorBuffer buffer(writer(), 16);
+TEST(OutputBuffer, HoldsTextUntilFlushedThenWritesItInOrder) {
+    recordingWriter sink;
+    console::outputBuffer buffer(sink.asWriter(), 16);
     std::ostream out(&buffer);
     out << "Cell " << 12 << '\n';
-    EXPECT_EQ(readAvailable(), "");
+    EXPECT_TRUE(sink.blocks.empty());
+    // Longer than the whole buffer: what was held goes first, then the long piece whole.
     out << "a piece longer than the whole buffer\n";
     out.flush();
-    EXPECT_EQ(readAvailable(), "Cell 12\na piece longer than the whole buffer\n");
+    EXPECT_EQ(sink.blocks, (std::vector<std::string>{"Cell 12\n", "a piece longer than the whole buffer\n"}));
     EXPECT_EQ(buffer.error(), 0);
 }
 
-TEST(DescriptorBufferErrors, RemembersTheFirstFailureAndFailsEveryFlushAfterIt) {
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    console::descriptorBuffer buffer(full, 16);
+TEST(OutputBuffer, SendsWhatItHoldsWhenAPieceNoLongerFits) {
+    recordingWriter sink;
+    console::outputBuffer buffer(sink.asWriter(), 4);
+    std::ostream out(&buffer);
+    out << "ab" << "cde";
+    EXPECT_EQ(sink.blocks, (std::vector<std::string>{"ab"}));
+    out.flush();
+    EXPECT_EQ(sink.blocks, (std::vector<std::string>{"ab", "cde"}));
+}
+
+TEST(OutputBuffer, RemembersTheFirstFailureAndFailsEveryFlushAfterIt) {
+    constexpr int diskFull = 28;
+    recordingWriter sink(0, diskFull);
+    console::outputBuffer buffer(sink.asWriter(), 16);
     std::ostream out(&buffer);
     out << "lost";
     EXPECT_TRUE(out.good());
     out.flush();
     EXPECT_TRUE(out.bad());
-    EXPECT_EQ(buffer.error(), ENOSPC);
+    EXPECT_EQ(buffer.error(), diskFull);
     EXPECT_EQ(buffer.pubsync(), -1);
-    close(full);
+    EXPECT_TRUE(sink.blocks.empty());
 }
 
 TEST(MemoryBudget, IsExceededByAnyOfItsThreeMeasures) {
-    EXPECT_FALSE(console::memoryBudget(unlimited, unlimited, unlimited).exceeded());
-    EXPECT_TRUE(console::memoryBudget(1, unlimited, unlimited).exceeded());
-    EXPECT_TRUE(console::memoryBudget(unlimited, 1, unlimited).exceeded());
-    EXPECT_TRUE(console::memoryBudget(unlimited, unlimited, 1).exceeded());
+    const console::memoryBudget budget(100, 200, 300);
+    EXPECT_FALSE(budget.exceededBy({100, 200, 300}));
+    EXPECT_TRUE(budget.exceededBy({101, 0, 0}));
+    EXPECT_TRUE(budget.exceededBy({0, 201, 0}));
+    EXPECT_TRUE(budget.exceededBy({0, 0, 301}));
 }
+
+// The budget that figures such as each platform reports leave, worked out by hand: half of
+// physical memory, and below every hard limit an eighth of it (at least 8 MiB) kept free.
+struct budgetCase {
+    const char* name;
+    console::platform::memoryLimits limits;
+    std::size_t resident;
+    std::size_t address;
+    std::size_t data;
+};
+
+std::ostream& operator<<(std::ostream& out, const budgetCase& shown) {
+    return out << shown.name;
+}
+
+class MemoryBudgetWithin : public ::testing::TestWithParam<budgetCase> {};
+
+TEST_P(MemoryBudgetWithin, LeavesRoomBelowEveryLimit) {
+    const console::memoryBudget budget = console::memoryBudget::within(GetParam().limits);
+    EXPECT_EQ(budget.residentLimit, GetParam().resident);
+    EXPECT_EQ(budget.addressLimit, GetParam().address);
+    EXPECT_EQ(budget.dataLimit, GetParam().data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, MemoryBudgetWithin,
+    ::testing::Values(
+        budgetCase{"NoLimitAtAll", {unlimited, unlimited, unlimited, unlimited}, unlimited, unlimited, unlimited},
+        budgetCase{"HalfOfPhysical", {16 * gibibyte, unlimited, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
+        budgetCase{"ContainerTighterThanHalf", {16 * gibibyte, 4 * gibibyte, unlimited, unlimited}, 3584 * mebibyte, unlimited, unlimited},
+        budgetCase{"ContainerLooserThanHalf", {16 * gibibyte, 12 * gibibyte, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
+        budgetCase{"UlimitV", {16 * gibibyte, unlimited, 256 * mebibyte, unlimited}, 8 * gibibyte, 224 * mebibyte, unlimited},
+        budgetCase{"SmallLimitKeepsEightMebibytes", {16 * gibibyte, unlimited, unlimited, 32 * mebibyte}, 8 * gibibyte, unlimited, 24 * mebibyte},
+        budgetCase{"LimitBelowTheReserve", {16 * gibibyte, unlimited, unlimited, 4 * mebibyte}, 8 * gibibyte, unlimited, 0},
+        // Windows: the user address space of a 64-bit process (128 TiB) and a job object's
+        // commit limit of 1 GiB.
+        budgetCase{"WindowsJobObject", {8 * gibibyte, unlimited, std::size_t{128} << 40, gibibyte}, 4 * gibibyte, std::size_t{112} << 40, 896 * mebibyte},
+        // Windows, 32-bit process: 2 GiB of user address space is the tightest limit.
+        budgetCase{"WindowsThirtyTwoBit", {8 * gibibyte, unlimited, 2 * gibibyte, unlimited}, 4 * gibibyte, 1792 * mebibyte, unlimited}),
+    [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
     const console::memoryBudget budget = console::memoryBudget::forThisProcess();
     EXPECT_FALSE(budget.exceeded());
     EXPECT_GT(budget.residentLimit, std::size_t{64} << 20);
+}
+
+TEST(Platform, ProgramNameDropsTheFolder) {
+    char name[64];
+    EXPECT_STREQ(console::platform::programName("/usr/local/bin/treecell_endless", name, sizeof name),
+                 "treecell_endless");
+    EXPECT_STREQ(console::platform::programName("listcell_capped", name, sizeof name), "listcell_capped");
+    EXPECT_STREQ(console::platform::programName(nullptr, name, sizeof name), "cellsim");
+}
+
+TEST(Platform, DescribesAnErrorOnOneLineWithoutAClosingFullStop) {
+    char reason[256];
+    const std::string described = console::platform::describeError(2, reason, sizeof reason);
+    EXPECT_FALSE(described.empty());
+    EXPECT_EQ(described.find_first_of("\r\n"), std::string::npos) << described;
+    EXPECT_NE(described.back(), '.') << described;
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Starts one of the programs as a separate process and collects what it does: its
 // standard output and error, how it ended. Only a generous time-out guards against a hang.
+// On Windows only `run` exists, with text input and captured output.
 namespace testing_support {
 
 enum class inputMode { text, closed };
-enum class outputMode { captured, devFull, closed };
+enum class outputMode { captured, file, devFull, closed };
 
 struct launch {
     explicit launch(std::string path) : program(std::move(path)) {}
@@ -19,9 +21,11 @@ struct launch {
     inputMode input = inputMode::text;
     std::string inputText;  // written to standard input, which is then at its end
     outputMode output = outputMode::captured;
+    std::string outputFile;  // with outputMode::file: created or emptied
     // Captured output is read up to this many bytes; then the reading end is closed.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
     bool ignoreSigpipe = false;
+    std::vector<int> ignoredSignals;  // ignored from the start, as nohup does for SIGHUP
     std::size_t addressSpaceLimit = 0;  // bytes, 0 for none (ulimit -v)
     std::size_t dataLimit = 0;          // bytes, 0 for none (ulimit -d)
     int timeoutSeconds = 120;
@@ -31,7 +35,7 @@ struct outcome {
     std::string out;
     std::string err;
     bool exited = false;  // ended by exit rather than a signal
-    int exitStatus = -1;
+    int exitStatus = -1;  // on Windows the whole exit code
     int signal = 0;
     bool timedOut = false;
 };
@@ -41,7 +45,7 @@ outcome run(const launch& how);
 // A program that keeps running while the test talks to it through pipes.
 class runningProcess {
 public:
-    explicit runningProcess(const std::string& program);
+    explicit runningProcess(const launch& how);
     ~runningProcess();
     runningProcess(const runningProcess&) = delete;
     runningProcess& operator=(const runningProcess&) = delete;
@@ -52,6 +56,9 @@ public:
     // True if the program has written nothing more and is still running after a short look.
     bool stillWaiting();
     void send(const std::string& input);
+    void sendSignal(int signalNumber);
+    // Waits for the end without reading anything more of its output.
+    outcome awaitEnd(int timeoutSeconds);
     // Reads the rest and waits for the end; standard input stays as it is.
     outcome finish(int timeoutSeconds);
 

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          inputCase{"LineEnd", inputMode::text, "\n"},
                                          inputCase{"LetterAndMore", inputMode::text, "q and more\n"},
                                          inputCase{"Closed", inputMode::closed, ""})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& shown) {
+        return std::string(std::get<0>(shown.param).name) + "_" + std::get<1>(shown.param).name;
     });
 
 // The endless programs begin as the capped ones do and go on with consecutive numbers.
@@ -108,6 +108,6 @@ TEST_P(EndlessProgram, RunsOnPastTheSeventhCellWithConsecutiveNumbers) {
 INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgram,
                          ::testing::Values(endlessCase{testing_support::listEndless, 5000},
                                            endlessCase{testing_support::treeEndless, 3000}),
-                         [](const auto& info) { return std::string(info.param.run.name); });
+                         [](const auto& shown) { return std::string(shown.param.run.name); });
 
 }  // namespace

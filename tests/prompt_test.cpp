@@ -1,5 +1,6 @@
 #include "process.h"
 #include "programs.h"
+#include "strands.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using testing_support::prompt;
 class CappedPrompt : public ::testing::TestWithParam<program> {};
 
 TEST_P(CappedPrompt, ReachesAPipeBeforeTheWaitAndOneByteEndsIt) {
-    runningProcess running(GetParam().path);
+    runningProcess running(testing_support::launch(GetParam().path));
     ASSERT_TRUE(running.readUntilEndsWith(prompt, 60)) << running.outputSoFar().size() << " bytes";
     EXPECT_TRUE(running.stillWaiting());
     running.send("k");
@@ -67,7 +68,7 @@ public:
 
     // Waits until the screen shows `text` at least `times` times; false after the time-out.
     bool screenShows(const std::string& text, std::size_t times = 1) const {
-        return eventually([&] { return occurrences(screen(), text) >= times; });
+        return eventually([&] { return testing_support::occurrencesOf(screen(), text) >= times; });
     }
 
     // Waits until the shell shows its prompt on the last line.
@@ -81,14 +82,6 @@ public:
     }
 
 private:
-    static std::size_t occurrences(const std::string& text, const std::string& wanted) {
-        std::size_t count = 0;
-        for (auto at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
-
     static std::string command(const std::string& line) {
         std::string text;
         if (FILE* pipe = popen(line.c_str(), "r")) {

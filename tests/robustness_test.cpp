@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, EndlessProgramMemory,
     ::testing::Combine(::testing::Values(listEndless, treeEndless),
                        ::testing::Values(limitKind::addressSpace, limitKind::data)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data");
+    [](const auto& shown) {
+        return std::string(std::get<0>(shown.param).name) +
+               (std::get<1>(shown.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data");
     });
 
 }  // namespace

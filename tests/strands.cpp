@@ -16,4 +16,12 @@ std::size_t countOf(const std::string& text, char wanted) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), wanted));
 }
 
+std::size_t occurrencesOf(const std::string& text, const std::string& wanted) {
+    std::size_t count = 0;
+    for (auto at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace testing_support

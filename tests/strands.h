@@ -17,4 +17,7 @@ std::string repeated(const std::string& item, int times);
 // Counts the occurrences of one character.
 std::size_t countOf(const std::string& text, char wanted);
 
+// Counts the places where a piece of text starts, overlapping ones included.
+std::size_t occurrencesOf(const std::string& text, const std::string& wanted);
+
 }  // namespace testing_support

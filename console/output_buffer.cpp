@@ -1,40 +1,30 @@
-#include "console/descriptor_buffer.h"
+#include "console/output_buffer.h"
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
+#include <utility>
 
 namespace console {
 
-descriptorBuffer::descriptorBuffer(int descriptor, std::size_t capacity)
-    : descriptor_(descriptor), storage_(capacity) {
+outputBuffer::outputBuffer(writer write, std::size_t capacity)
+    : write_(std::move(write)), storage_(capacity) {
     setp(storage_.data(), storage_.data() + storage_.size());
 }
 
-descriptorBuffer::~descriptorBuffer() {
+outputBuffer::~outputBuffer() {
     drain();
 }
 
-bool descriptorBuffer::writeAll(const char* text, std::size_t count) {
+bool outputBuffer::writeAll(const char* text, std::size_t count) {
     if (error_ != 0) {
         return false;
     }
-    while (count > 0) {
-        const ssize_t written = ::write(descriptor_, text, count);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error_ = errno;
-            return false;
-        }
-        text += written;
-        count -= static_cast<std::size_t>(written);
+    if (count > 0) {
+        error_ = write_(text, count);
     }
-    return true;
+    return error_ == 0;
 }
 
-bool descriptorBuffer::drain() {
+bool outputBuffer::drain() {
     const auto pending = static_cast<std::size_t>(pptr() - pbase());
     const bool written = writeAll(pbase(), pending);
     // After a failure the text is dropped too: it can never be delivered in order.
@@ -42,7 +32,7 @@ bool descriptorBuffer::drain() {
     return written;
 }
 
-descriptorBuffer::int_type descriptorBuffer::overflow(int_type character) {
+outputBuffer::int_type outputBuffer::overflow(int_type character) {
     if (!drain()) {
         return traits_type::eof();
     }
@@ -54,7 +44,7 @@ descriptorBuffer::int_type descriptorBuffer::overflow(int_type character) {
     return character;
 }
 
-std::streamsize descriptorBuffer::xsputn(const char* text, std::streamsize count) {
+std::streamsize outputBuffer::xsputn(const char* text, std::streamsize count) {
     const auto length = static_cast<std::size_t>(count);
     const auto room = static_cast<std::size_t>(epptr() - pptr());
     if (length <= room) {
@@ -74,7 +64,7 @@ std::streamsize descriptorBuffer::xsputn(const char* text, std::streamsize count
     return writeAll(text, length) ? count : 0;
 }
 
-int descriptorBuffer::sync() {
+int outputBuffer::sync() {
     return drain() ? 0 : -1;
 }
 

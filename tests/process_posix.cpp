@@ -48,6 +48,9 @@ void closeIfOpen(int& descriptor) {
     case outputMode::captured:
         dup2(out.write, STDOUT_FILENO);
         break;
+    case outputMode::file:
+        dup2(open(how.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        break;
     case outputMode::devFull:
         dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
         break;
@@ -57,6 +60,9 @@ void closeIfOpen(int& descriptor) {
     }
     dup2(err.write, STDERR_FILENO);
     signal(SIGPIPE, how.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+    for (const int ignored : how.ignoredSignals) {
+        signal(ignored, SIG_IGN);
+    }
     if (how.addressSpaceLimit != 0) {
         const rlimit limit{how.addressSpaceLimit, how.addressSpaceLimit};
         setrlimit(RLIMIT_AS, &limit);
@@ -168,8 +174,8 @@ outcome run(const launch& how) {
     return result;
 }
 
-runningProcess::runningProcess(const std::string& program) {
-    const started child = start(launch(program));
+runningProcess::runningProcess(const launch& how) {
+    const started child = start(how);
     pid_ = child.pid;
     inputDescriptor_ = child.input;
     outputDescriptor_ = child.output;
@@ -213,6 +219,31 @@ bool runningProcess::stillWaiting() {
 void runningProcess::send(const std::string& input) {
     const ssize_t written = write(inputDescriptor_, input.data(), input.size());
     (void)written;
+}
+
+void runningProcess::sendSignal(int signalNumber) {
+    kill(pid_, signalNumber);
+}
+
+outcome runningProcess::awaitEnd(int timeoutSeconds) {
+    outcome result;
+    result.out = output_;
+    const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
+    // Looks for the end without collecting it, so that collectStatus can.
+    const auto ended = [this] {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    };
+    while (!ended() && millisecondsUntil(deadline) > 0) {
+        poll(nullptr, 0, 20);
+    }
+    if (millisecondsUntil(deadline) == 0) {
+        result.timedOut = true;
+        kill(pid_, SIGKILL);
+    }
+    collectStatus(pid_, result);
+    pid_ = -1;
+    return result;
 }
 
 outcome runningProcess::finish(int timeoutSeconds) {

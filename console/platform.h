@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+
+// Everything the programs need from the operating system beyond the C++ standard library,
+// behind one small interface. Each platform has one source: platform_posix.cpp and
+// platform_windows.cpp; the build picks one.
+namespace console::platform {
+
+// ---- Standard output ------------------------------------------------------------------------
+
+// Readies standard output before the first write. Where it is closed, nothing that the
+// program opens later may take its place and receive the cells.
+void prepareStandardOutput();
+
+// Writes all of `text` to standard output, with the platform's text-mode line ends. Returns 0,
+// or the system's code of the first write that failed.
+int writeToStandardOutput(const char* text, std::size_t count);
+
+// The system's description of an error code, written into `buffer` without allocating, with
+// no line end or closing full stop. Returns `buffer`.
+const char* describeError(int error, char* buffer, std::size_t size);
+
+// True when a write failed because the reader has gone away, and the platform has no signal
+// that ends the program quietly in that case (Windows has no SIGPIPE).
+bool readerLeftQuietly(int error);
+
+// The program's name as the user knows it: no folder, no executable suffix. Writes into
+// `buffer`; returns `buffer`.
+const char* programName(const char* invokedAs, char* buffer, std::size_t size);
+
+// ---- The prompt -----------------------------------------------------------------------------
+
+// Waits for one character on standard input and ignores it; the end of input or a closed
+// input ends the wait too. On a terminal or console a single key is enough, without Enter
+// and without echo, and the terminal is left as it was, also when a signal ends the wait.
+void readOneKey();
+
+// ---- Memory ---------------------------------------------------------------------------------
+
+constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+// The limits that apply to this process, in bytes; `unlimited` where there is none.
+struct memoryLimits {
+    std::size_t physical = unlimited;      // the machine's physical memory
+    std::size_t resident = unlimited;      // a container's limit on memory in use
+    std::size_t addressSpace = unlimited;  // ulimit -v; on Windows the user address space
+    std::size_t data = unlimited;          // ulimit -d; on Windows a job object's commit limit
+};
+
+// What the process uses by the same three measures, in bytes.
+struct memoryUse {
+    std::size_t resident = 0;
+    std::size_t addressSpace = 0;
+    std::size_t data = 0;
+};
+
+memoryLimits limitsOfThisProcess();
+
+// Runs when memory may be short, so it does not allocate.
+memoryUse currentUse();
+
+// ---- Stop requests --------------------------------------------------------------------------
+
+// From now on, the requests that normally end a program (SIGINT, SIGTERM, SIGHUP; on Windows
+// the console's Ctrl-C, Ctrl-Break and close events) are only noted, so that the program can
+// finish what it is writing. A second request ends the program at once. A signal that was
+// ignored when the program started stays ignored. Returns true.
+bool noteStopRequests();
+
+// The request noted so far, or 0 for none.
+int pendingStopRequest();
+
+// Ends the process the way the noted request asks: on POSIX by the same signal with its
+// default action, on Windows with the status of an interrupted console program.
+[[noreturn]] void endAsRequested(int request);
+
+}  // namespace console::platform

@@ -1,0 +1,277 @@
+#include "console/platform.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace console::platform {
+namespace {
+
+// Copies `text` into `buffer`, cut to fit, always terminated.
+const char* copyInto(const char* text, char* buffer, std::size_t size) {
+    if (size == 0) {
+        return buffer;
+    }
+    const std::size_t length = std::min(std::strlen(text), size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+}  // namespace
+
+// ---- Standard output ------------------------------------------------------------------------
+
+void prepareStandardOutput() {
+    // A read-only /dev/null holds the place of a closed standard output, so writes fail as
+    // they should.
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        const int placeholder = ::open("/dev/null", O_RDONLY);
+        if (placeholder >= 0 && placeholder != STDOUT_FILENO) {
+            ::close(placeholder);
+        }
+    }
+}
+
+int writeToStandardOutput(const char* text, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, text, count);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        text += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+const char* describeError(int error, char* buffer, std::size_t size) {
+    return copyInto(std::strerror(error), buffer, size);
+}
+
+bool readerLeftQuietly(int /*error*/) {
+    // SIGPIPE ends the program quietly; where the user ignores it, the broken pipe is
+    // reported like any other write error.
+    return false;
+}
+
+const char* programName(const char* invokedAs, char* buffer, std::size_t size) {
+    if (invokedAs == nullptr || *invokedAs == '\0') {
+        return copyInto("cellsim", buffer, size);
+    }
+    const char* slash = std::strrchr(invokedAs, '/');
+    return copyInto(slash != nullptr ? slash + 1 : invokedAs, buffer, size);
+}
+
+// ---- The prompt -----------------------------------------------------------------------------
+
+namespace {
+
+// Signals that end a program waiting at its prompt, typed or sent.
+constexpr std::array<int, 4> endingSignals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+// The settings to put back from a signal handler, which can reach no other state.
+termios savedSettings{};
+
+extern "C" void restoreTerminalAndDie(int signalNumber) {
+    // Nothing can be done about a failure here: the program is ending either way.
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+    (void)signal(signalNumber, SIG_DFL);
+    (void)raise(signalNumber);
+}
+
+// Holds the terminal in non-canonical mode for its lifetime; a signal during that time
+// restores the terminal before it takes its usual effect.
+class singleKeyMode {
+public:
+    explicit singleKeyMode(const termios& settings) {
+        savedSettings = settings;
+        struct sigaction restoring {};
+        restoring.sa_handler = restoreTerminalAndDie;
+        sigemptyset(&restoring.sa_mask);
+        for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+            sigaction(endingSignals[i], nullptr, &previousActions_[i]);
+            // A signal ignored from the start (a background job, nohup) cannot end the wait.
+            if (previousActions_[i].sa_handler != SIG_IGN) {
+                sigaction(endingSignals[i], &restoring, nullptr);
+            }
+        }
+        termios singleKey = settings;
+        singleKey.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        singleKey.c_cc[VMIN] = 1;
+        singleKey.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &singleKey);
+    }
+
+    ~singleKeyMode() {
+        tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+        for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+            sigaction(endingSignals[i], &previousActions_[i], nullptr);
+        }
+    }
+
+    singleKeyMode(const singleKeyMode&) = delete;
+    singleKeyMode& operator=(const singleKeyMode&) = delete;
+    singleKeyMode(singleKeyMode&&) = delete;
+    singleKeyMode& operator=(singleKeyMode&&) = delete;
+
+private:
+    std::array<struct sigaction, endingSignals.size()> previousActions_{};
+};
+
+}  // namespace
+
+void readOneKey() {
+    termios settings{};
+    if (isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &settings) == 0) {
+        const singleKeyMode mode(settings);
+        std::cin.get();
+        return;
+    }
+    std::cin.get();
+}
+
+// ---- Memory ---------------------------------------------------------------------------------
+
+namespace {
+
+std::size_t softLimit(int resource) {
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return unlimited;
+    }
+    return static_cast<std::size_t>(limit.rlim_cur);
+}
+
+std::size_t pageSize() {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? static_cast<std::size_t>(size) : 4096;
+}
+
+// A number of bytes read from a small file such as a control group's limit; unlimited when
+// the file is missing or says "max".
+std::size_t limitFromFile(const char* path) {
+    std::ifstream file(path);
+    std::size_t bytes = 0;
+    return file >> bytes ? bytes : unlimited;
+}
+
+}  // namespace
+
+memoryLimits limitsOfThisProcess() {
+    memoryLimits limits;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    limits.physical = pages > 0 ? static_cast<std::size_t>(pages) * pageSize() : unlimited;
+    // The control group the process runs in (a container), in the unified hierarchy or the
+    // older memory controller.
+    limits.resident = std::min(limitFromFile("/sys/fs/cgroup/memory.max"),
+                               limitFromFile("/sys/fs/cgroup/memory/memory.limit_in_bytes"));
+    limits.addressSpace = softLimit(RLIMIT_AS);
+    limits.data = softLimit(RLIMIT_DATA);
+    return limits;
+}
+
+memoryUse currentUse() {
+    // /proc/self/statm with plain system calls; where it cannot be read, the peak resident
+    // size stands in.
+    memoryUse use;
+    std::array<char, 256> text{};
+    const int descriptor = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    ssize_t length = -1;
+    if (descriptor >= 0) {
+        do {
+            length = ::read(descriptor, text.data(), text.size() - 1);
+        } while (length < 0 && errno == EINTR);
+        ::close(descriptor);
+    }
+    if (length <= 0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        // glibc declares ru_maxrss inside a union.
+        use.resident = static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // NOLINT(cppcoreguidelines-pro-type-union-access)
+        return use;
+    }
+    // Fields in pages: size resident shared text lib data dirty.
+    std::array<std::size_t, 6> fields{};
+    const char* cursor = text.data();
+    for (std::size_t& field : fields) {
+        char* end = nullptr;
+        field = std::strtoull(cursor, &end, 10);
+        cursor = end;
+    }
+    const std::size_t page = pageSize();
+    use.addressSpace = fields[0] * page;
+    use.resident = fields[1] * page;
+    use.data = fields[5] * page;
+    return use;
+}
+
+// ---- Stop requests --------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<int, 3> stopSignals{SIGINT, SIGTERM, SIGHUP};
+
+// The one signal noted; written only by the handler, which can reach no other state.
+volatile std::sig_atomic_t noted = 0;
+
+extern "C" void noteStopRequest(int signalNumber) {
+    if (noted != 0) {
+        // A second request: the program is stuck, most likely writing to a reader that
+        // stopped reading. It ends now.
+        (void)signal(signalNumber, SIG_DFL);
+        (void)raise(signalNumber);
+        return;
+    }
+    noted = signalNumber;
+}
+
+}  // namespace
+
+bool noteStopRequests() {
+    struct sigaction noting {};
+    noting.sa_handler = noteStopRequest;
+    // One request is handled at a time; a write under way goes on after the handler.
+    sigemptyset(&noting.sa_mask);
+    for (const int signalNumber : stopSignals) {
+        sigaddset(&noting.sa_mask, signalNumber);
+    }
+    noting.sa_flags = SA_RESTART;
+    for (const int signalNumber : stopSignals) {
+        struct sigaction previous {};
+        sigaction(signalNumber, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) {
+            sigaction(signalNumber, &noting, nullptr);
+        }
+    }
+    return true;
+}
+
+int pendingStopRequest() {
+    return noted;
+}
+
+void endAsRequested(int request) {
+    (void)signal(request, SIG_DFL);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, request);
+    (void)sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+    (void)raise(request);
+    // Not reached: the signal's default action ends the process.
+    std::_Exit(128 + request);
+}
+
+}  // namespace console::platform
