@@ -1,5 +1,7 @@
 #include "console/platform.h"
 
+#include "console/bounded_copy.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -14,20 +16,6 @@
 #include <unistd.h>
 
 namespace console::platform {
-namespace {
-
-// Copies `text` into `buffer`, cut to fit, always terminated.
-const char* copyInto(const char* text, char* buffer, std::size_t size) {
-    if (size == 0) {
-        return buffer;
-    }
-    const std::size_t length = std::min(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-    return buffer;
-}
-
-}  // namespace
 
 // ---- Standard output ------------------------------------------------------------------------
 
@@ -58,7 +46,7 @@ int writeToStandardOutput(const char* text, std::size_t count) {
 }
 
 const char* describeError(int error, char* buffer, std::size_t size) {
-    return copyInto(std::strerror(error), buffer, size);
+    return boundedCopy(std::strerror(error), buffer, size);
 }
 
 bool readerLeftQuietly(int /*error*/) {
@@ -69,10 +57,10 @@ bool readerLeftQuietly(int /*error*/) {
 
 const char* programName(const char* invokedAs, char* buffer, std::size_t size) {
     if (invokedAs == nullptr || *invokedAs == '\0') {
-        return copyInto("cellsim", buffer, size);
+        return boundedCopy("cellsim", buffer, size);
     }
     const char* slash = std::strrchr(invokedAs, '/');
-    return copyInto(slash != nullptr ? slash + 1 : invokedAs, buffer, size);
+    return boundedCopy(slash != nullptr ? slash + 1 : invokedAs, buffer, size);
 }
 
 // ---- The prompt -----------------------------------------------------------------------------

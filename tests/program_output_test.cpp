@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <csignal>
 #include <ostream>
 #include <string>
@@ -19,21 +20,28 @@ using testing_support::outcome;
 using testing_support::program;
 using testing_support::prompt;
 
+std::ptrdiff_t firstDifference(const std::string& text, const std::string& expected) {
+    const std::size_t common = std::min(text.size(), expected.size());
+    return std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common), expected.begin()).first -
+           text.begin();
+}
+
 TEST(ListCellCapped, WritesOneHundredFortySevenLineFeedsThenThePromptAlone) {
     const outcome result = testing_support::run(launch(LISTCELL_CAPPED));
     EXPECT_EQ(testing_support::countOf(result.out, '\n'), 147u);
     // The prompt stands alone on line 148, after an empty line, with no line end.
-    ASSERT_GE(result.out.size(), prompt.size() + 2);
-    EXPECT_EQ(result.out.substr(result.out.size() - prompt.size() - 2), "\n\n" + prompt);
+    const std::string ending = testing_support::asWritten("\n\n") + prompt;
+    ASSERT_GE(result.out.size(), ending.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending);
 }
 
 TEST(ListCellCapped, OnlyCellsOneTwoAndFourStillCarryStartingTranscriptsInRnaB) {
     const outcome result = testing_support::run(launch(LISTCELL_CAPPED));
     for (int number = 1; number <= 7; ++number) {
-        const std::string heading = "\nCell " + std::to_string(number) + "\n\n";
+        const std::string heading = testing_support::asWritten("\nCell " + std::to_string(number) + "\n\n");
         const std::size_t start = result.out.find(heading);
         ASSERT_NE(start, std::string::npos) << heading;
-        const std::size_t end = result.out.find("\nCell ", start + 1);
+        const std::size_t end = result.out.find("\nCell ", start + heading.size());
         const std::string block = result.out.substr(start, end - start);
         const bool mixed = block.find("GCAUGCGAC GAAUUCGGA") != std::string::npos;
         EXPECT_EQ(mixed, number == 1 || number == 2 || number == 4) << "cell " << number;
@@ -59,7 +67,8 @@ TEST_P(CappedProgram, PrintsSevenCellsAndThePromptThenEndsWithStatusZero) {
     how.input = input.input;
     how.inputText = input.text;
     const outcome result = testing_support::run(how);
-    EXPECT_EQ(result.out, run.cells(7) + prompt);
+    EXPECT_TRUE(result.out == testing_support::asWritten(run.cells(7)) + prompt)
+        << "first difference at byte " << firstDifference(result.out, testing_support::asWritten(run.cells(7)) + prompt);
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(result.err.empty()) << result.err;
@@ -90,18 +99,27 @@ class EndlessProgram : public ::testing::TestWithParam<endlessCase> {};
 
 TEST_P(EndlessProgram, RunsOnPastTheSeventhCellWithConsecutiveNumbers) {
     // Some thousands of cells, cut off by the reader at a point inside a block.
-    const std::string expected = GetParam().run.cells(GetParam().cells);
+    const std::string expected = testing_support::asWritten(GetParam().run.cells(GetParam().cells));
     launch how(GetParam().run.path);
+#ifdef _WIN32
+    how.readLimit = std::size_t{1} << 20;
+#else
     how.readLimit = expected.size() - 500;
+#endif
+    ASSERT_LT(how.readLimit, expected.size());
     const outcome result = testing_support::run(how);
     ASSERT_EQ(result.out.size(), how.readLimit);
     EXPECT_TRUE(result.out == expected.substr(0, how.readLimit))
-        << "first difference at byte "
-        << std::mismatch(result.out.begin(), result.out.end(), expected.begin()).first -
-               result.out.begin();
+        << "first difference at byte " << firstDifference(result.out, expected);
     EXPECT_EQ(result.out.find(prompt), std::string::npos);
-    // The reader left; the program ended quietly by SIGPIPE, as a pipeline expects.
+    // The reader left; the program ended quietly, as a pipeline expects: by SIGPIPE, or where
+    // there is none with the status a shell shows for it.
+#ifdef _WIN32
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitStatus, 141);
+#else
     EXPECT_EQ(result.signal, SIGPIPE);
+#endif
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
 

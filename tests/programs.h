@@ -34,4 +34,22 @@ inline const program treeEndless{"treecell_endless", TREECELL_ENDLESS, treeCellT
 
 inline const std::string prompt = "Press any key . . .";
 
+// Text as the programs' standard output delivers it: on Windows in text mode, every line
+// feed as CR LF.
+inline std::string asWritten(const std::string& text) {
+#ifdef _WIN32
+    std::string written;
+    written.reserve(text.size() + text.size() / 8);
+    for (const char character : text) {
+        if (character == '\n') {
+            written += '\r';
+        }
+        written += character;
+    }
+    return written;
+#else
+    return text;
+#endif
+}
+
 }  // namespace testing_support
