@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ constexpr std::size_t gibibyte = std::size_t{1} << 30;
 // block on.
 class recordingWriter {
 public:
-    explicit recordingWriter(std::size_t failFromBlock = SIZE_MAX, int failure = 0)
+    explicit recordingWriter(std::size_t failFromBlock = std::numeric_limits<std::size_t>::max(), int failure = 0)
         : failFromBlock_(failFromBlock), failure_(failure) {}
 
     console::outputBuffer::writer asWriter() {

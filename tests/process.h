@@ -8,7 +8,7 @@
 
 // Starts one of the programs as a separate process and collects what it does: its
 // standard output and error, how it ended. Only a generous time-out guards against a hang.
-// On Windows only `run` exists, with text input and captured output.
+// On Windows only `run` exists, with text input or none, and captured output or none.
 namespace testing_support {
 
 enum class inputMode { text, closed };

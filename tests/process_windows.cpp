@@ -68,7 +68,8 @@ outcome run(const launch& how) {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = how.input == inputMode::text ? in.read : nullptr;
-    startup.hStdOutput = out.write;
+    // A program started without a standard output handle has none to write to.
+    startup.hStdOutput = how.output == outputMode::closed ? nullptr : out.write;
     startup.hStdError = err.write;
     std::string commandLine = "\"" + how.program + "\"";
     PROCESS_INFORMATION started{};

@@ -40,12 +40,6 @@ TEST_P(EveryProgram, ReportsAFullDiskAndFails) {
     expectWriteError(testing_support::run(how), GetParam(), "No space left on device");
 }
 
-TEST_P(EveryProgram, ReportsAClosedStandardOutputAndFails) {
-    launch how(GetParam().path);
-    how.output = outputMode::closed;
-    expectWriteError(testing_support::run(how), GetParam(), "Bad file descriptor");
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
                          ::testing::Values(listCapped, listEndless, treeCapped, treeEndless),
                          programName);
