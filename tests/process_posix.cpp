@@ -139,9 +139,22 @@ bool pump(int& output, int& error, std::string& out, std::string& err, std::size
     return true;
 }
 
+// Whether the program has ended, seen without collecting its status, which stays for
+// collectStatus.
+bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+// A status that cannot be read is a failure of the test, never a clean exit.
 void collectStatus(pid_t pid, outcome& result) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t collected = -1;
+    do {
+        collected = waitpid(pid, &status, 0);
+    } while (collected < 0 && errno == EINTR);
+    if (collected != pid) {
+        throw std::runtime_error("the program's exit status could not be read");
     }
     if (WIFEXITED(status)) {
         result.exited = true;
@@ -213,7 +226,7 @@ bool runningProcess::readUntilEndsWith(const std::string& text, int timeoutSecon
 bool runningProcess::stillWaiting() {
     pollfd watched{outputDescriptor_, POLLIN, 0};
     const bool quiet = poll(&watched, 1, 200) == 0;
-    return quiet && waitpid(pid_, nullptr, WNOHANG) == 0;
+    return quiet && !hasEnded(pid_);
 }
 
 void runningProcess::send(const std::string& input) {
@@ -229,12 +242,7 @@ outcome runningProcess::awaitEnd(int timeoutSeconds) {
     outcome result;
     result.out = output_;
     const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
-    // Looks for the end without collecting it, so that collectStatus can.
-    const auto ended = [this] {
-        siginfo_t info{};
-        return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
-    };
-    while (!ended() && millisecondsUntil(deadline) > 0) {
+    while (!hasEnded(pid_) && millisecondsUntil(deadline) > 0) {
         poll(nullptr, 0, 20);
     }
     if (millisecondsUntil(deadline) == 0) {

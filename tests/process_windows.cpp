@@ -95,8 +95,12 @@ outcome run(const launch& how) {
     outputReader.join();
     errorReader.join();
     DWORD status = 0;
-    GetExitCodeProcess(started.hProcess, &status);
+    const BOOL statusRead = GetExitCodeProcess(started.hProcess, &status);
     closeIfOpen(started.hProcess);
+    // A status that cannot be read is a failure of the test, never a clean exit.
+    if (statusRead == FALSE) {
+        throw std::runtime_error("the program's exit status could not be read");
+    }
     result.exited = true;
     result.exitStatus = static_cast<int>(status);
     return result;
