@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 // Everything the programs need from the operating system beyond the C++ standard library,
 // behind one small interface. Each platform has one source: platform_posix.cpp and
@@ -26,9 +27,13 @@ const char* describeError(int error, char* buffer, std::size_t size);
 // that ends the program quietly in that case (Windows has no SIGPIPE).
 bool readerLeftQuietly(int error);
 
-// The program's name as the user knows it: no folder, no executable suffix. Writes into
-// `buffer`; returns `buffer`.
-const char* programName(const char* invokedAs, char* buffer, std::size_t size);
+// The last part of a path to a program, without an executable suffix; empty where the path
+// ends in a separator.
+std::string_view baseName(std::string_view path);
+
+// The path of the program's own file, written into `buffer` without allocating; empty where
+// the system does not tell.
+std::string_view ownPath(char* buffer, std::size_t size);
 
 // ---- The prompt -----------------------------------------------------------------------------
 

@@ -1,7 +1,5 @@
 #include "console/platform.h"
 
-#include "console/bounded_copy.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -46,7 +44,14 @@ int writeToStandardOutput(const char* text, std::size_t count) {
 }
 
 const char* describeError(int error, char* buffer, std::size_t size) {
-    return boundedCopy(std::strerror(error), buffer, size);
+    if (size == 0) {
+        return buffer;
+    }
+    const char* text = std::strerror(error);
+    const std::size_t length = std::min(std::strlen(text), size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return buffer;
 }
 
 bool readerLeftQuietly(int /*error*/) {
@@ -55,12 +60,16 @@ bool readerLeftQuietly(int /*error*/) {
     return false;
 }
 
-const char* programName(const char* invokedAs, char* buffer, std::size_t size) {
-    if (invokedAs == nullptr || *invokedAs == '\0') {
-        return boundedCopy("cellsim", buffer, size);
-    }
-    const char* slash = std::strrchr(invokedAs, '/');
-    return boundedCopy(slash != nullptr ? slash + 1 : invokedAs, buffer, size);
+std::string_view baseName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view ownPath(char* buffer, std::size_t size) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, size);
+    return length > 0 && static_cast<std::size_t>(length) < size
+               ? std::string_view(buffer, static_cast<std::size_t>(length))
+               : std::string_view();
 }
 
 // ---- The prompt -----------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "console/platform.h"
 
-#include "console/bounded_copy.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -96,23 +94,20 @@ bool readerLeftQuietly(int error) {
     return error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
 }
 
-const char* programName(const char* invokedAs, char* buffer, std::size_t size) {
-    if (invokedAs == nullptr || *invokedAs == '\0') {
-        return boundedCopy("cellsim", buffer, size);
+std::string_view baseName(std::string_view path) {
+    const std::size_t separator = path.find_last_of("/\\:");
+    std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    constexpr std::string_view suffix = ".exe";
+    if (name.size() > suffix.size() &&
+        _strnicmp(name.data() + name.size() - suffix.size(), suffix.data(), suffix.size()) == 0) {
+        name.remove_suffix(suffix.size());
     }
-    const char* name = invokedAs;
-    for (const char* cursor = invokedAs; *cursor != '\0'; ++cursor) {
-        if (*cursor == '/' || *cursor == '\\' || *cursor == ':') {
-            name = cursor + 1;
-        }
-    }
-    boundedCopy(name, buffer, size);
-    const std::size_t length = std::strlen(buffer);
-    constexpr std::size_t suffix = 4;  // ".exe", in any case
-    if (length > suffix && _stricmp(buffer + length - suffix, ".exe") == 0) {
-        buffer[length - suffix] = '\0';
-    }
-    return buffer;
+    return name;
+}
+
+std::string_view ownPath(char* buffer, std::size_t size) {
+    const DWORD length = GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(std::min<std::size_t>(size, 0xFFFF)));
+    return length > 0 && length < size ? std::string_view(buffer, length) : std::string_view();
 }
 
 // ---- The prompt -----------------------------------------------------------------------------

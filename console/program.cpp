@@ -2,6 +2,7 @@
 
 #include "console/output_buffer.h"
 #include "console/platform.h"
+#include "console/program_name.h"
 
 #include <array>
 #include <cstdlib>
@@ -56,8 +57,8 @@ int reportWriteError(const char* program, int error) {
 
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
                    const std::function<unsigned long long()>& lastCellPrinted) {
-    std::array<char, 256> nameBuffer{};
-    const char* program = platform::programName(invokedAs, nameBuffer.data(), nameBuffer.size());
+    std::array<char, maximumNameLength + 1> nameBuffer{};
+    const char* program = programName(invokedAs, nameBuffer.data(), nameBuffer.size());
     platform::prepareStandardOutput();
     outputBuffer buffer(platform::writeToStandardOutput);
     const standardOutputRedirect redirect(buffer);

@@ -1,9 +1,11 @@
 #include "console/memory_budget.h"
 #include "console/output_buffer.h"
 #include "console/platform.h"
+#include "console/program_name.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <ostream>
@@ -132,12 +134,45 @@ TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
     EXPECT_GT(budget.residentLimit, std::size_t{64} << 20);
 }
 
-TEST(Platform, ProgramNameDropsTheFolder) {
-    char name[64];
-    EXPECT_STREQ(console::platform::programName("/usr/local/bin/treecell_endless", name, sizeof name),
-                 "treecell_endless");
-    EXPECT_STREQ(console::platform::programName("listcell_capped", name, sizeof name), "listcell_capped");
-    EXPECT_STREQ(console::platform::programName(nullptr, name, sizeof name), "cellsim");
+// The name the messages show, as each way of starting the program gives it. This test's own
+// file stands in for the program's where the path names none.
+struct nameCase {
+    const char* name;
+    std::string invokedAs;
+    std::string shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const nameCase& shown) {
+    return out << shown.name;
+}
+
+class ProgramName : public ::testing::TestWithParam<nameCase> {};
+
+TEST_P(ProgramName, IsTheBaseNameBoundedAndPrintable) {
+    std::array<char, console::maximumNameLength + 1> name{};
+    EXPECT_EQ(std::string(console::programName(GetParam().invokedAs.c_str(), name.data(), name.size())),
+              GetParam().shown);
+}
+
+const std::vector<nameCase> nameCases = {
+    {"BaseName", "/usr/local/bin/treecell_endless", "treecell_endless"},
+    {"Bare", "listcell_capped", "listcell_capped"},
+    {"FolderOnly", "build/listgen/", "console_test"},
+    {"Empty", "", "console_test"},
+    {"EscapeSequence", "cells\x1b[2J\a\n", "cells?[2J??"},
+    {"VeryLong", std::string(100000, 'x'), std::string(console::maximumNameLength, 'x')},
+#ifdef _WIN32
+    {"WindowsPath", "C:\\cellsim\\LISTCELL_CAPPED.EXE", "LISTCELL_CAPPED"},
+    {"WindowsMixedSeparators", "Z:/work\\build/treecell_capped.exe", "treecell_capped"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(HowStarted, ProgramName, ::testing::ValuesIn(nameCases),
+                         [](const auto& shown) { return std::string(shown.param.name); });
+
+TEST(ProgramNameWithoutPath, FallsBackToTheProgramsOwnFile) {
+    std::array<char, console::maximumNameLength + 1> name{};
+    EXPECT_STREQ(console::programName(nullptr, name.data(), name.size()), "console_test");
 }
 
 TEST(Platform, DescribesAnErrorOnOneLineWithoutAClosingFullStop) {

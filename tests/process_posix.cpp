@@ -71,7 +71,8 @@ void closeIfOpen(int& descriptor) {
         const rlimit limit{how.dataLimit, how.dataLimit};
         setrlimit(RLIMIT_DATA, &limit);
     }
-    execl(how.program.c_str(), how.program.c_str(), static_cast<char*>(nullptr));
+    const std::string& invokedAs = how.invokedAs.empty() ? how.program : how.invokedAs;
+    execl(how.program.c_str(), invokedAs.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 

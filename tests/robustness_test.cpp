@@ -40,6 +40,18 @@ TEST_P(EveryProgram, ReportsAFullDiskAndFails) {
     expectWriteError(testing_support::run(how), GetParam(), "No space left on device");
 }
 
+TEST_P(EveryProgram, NamesItselfInMessagesWhateverItWasStartedAs) {
+    launch how(GetParam().path);
+    how.output = outputMode::devFull;
+    // A path ending in a folder names no program: the program's own file does.
+    how.invokedAs = "/some/folder/";
+    expectWriteError(testing_support::run(how), GetParam(), "No space left on device");
+    // Control characters would reach the terminal as they are.
+    how.invokedAs = "\x1b]0;owned\a" + std::string(200, 'x');
+    const outcome result = testing_support::run(how);
+    EXPECT_EQ(result.err, "?]0;owned?" + std::string(54, 'x') + ": write error: No space left on device\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
                          ::testing::Values(listCapped, listEndless, treeCapped, treeEndless),
                          programName);
