@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,6 +33,13 @@ int writeToStandardOutput(const char* text, std::size_t count) {
         const ssize_t written = ::write(STDOUT_FILENO, text, count);
         if (written < 0) {
             if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // A descriptor shared with a parent that made it non-blocking: a full pipe is no
+                // error. Wait until it takes more; its flags are not ours to change.
+                pollfd writable{STDOUT_FILENO, POLLOUT, 0};
+                (void)poll(&writable, 1, -1);
                 continue;
             }
             return errno;
@@ -130,14 +137,38 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Reads what one read gives, at most `size` bytes, waiting where the descriptor was left
+// non-blocking by whoever shares it. The end of input or an error also end the read.
+void readOnce(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, size);
+        if (got >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            return;
+        }
+        if (errno != EINTR) {
+            pollfd readable{STDIN_FILENO, POLLIN, 0};
+            (void)poll(&readable, 1, -1);
+        }
+    }
+}
+
+}  // namespace
+
 void readOneKey() {
     termios settings{};
     if (isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &settings) == 0) {
         const singleKeyMode mode(settings);
-        std::cin.get();
+        // A key can send several bytes (an arrow key, a UTF-8 character); the terminal hands
+        // them over together, and none of them is left for the shell.
+        std::array<char, 64> key{};
+        readOnce(key.data(), key.size());
         return;
     }
-    std::cin.get();
+    // From a pipe or a file exactly one byte: what follows belongs to the next reader.
+    char character = 0;
+    readOnce(&character, 1);
 }
 
 // ---- Memory ---------------------------------------------------------------------------------

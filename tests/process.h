@@ -25,6 +25,8 @@ struct launch {
     std::string outputFile;  // with outputMode::file: created or emptied
     // Captured output is read up to this many bytes; then the reading end is closed.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
+    bool nonBlockingOutput = false;  // the output pipe set O_NONBLOCK, as some parents leave it
+    int readDelayMilliseconds = 0;   // the reader starts this late
     bool ignoreSigpipe = false;
     std::vector<int> ignoredSignals;  // ignored from the start, as nohup does for SIGHUP
     std::size_t addressSpaceLimit = 0;  // bytes, 0 for none (ulimit -v)

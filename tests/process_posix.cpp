@@ -46,6 +46,9 @@ void closeIfOpen(int& descriptor) {
     }
     switch (how.output) {
     case outputMode::captured:
+        if (how.nonBlockingOutput) {
+            fcntl(out.write, F_SETFL, fcntl(out.write, F_GETFL) | O_NONBLOCK);
+        }
         dup2(out.write, STDOUT_FILENO);
         break;
     case outputMode::file:
@@ -177,6 +180,7 @@ outcome run(const launch& how) {
     closeIfOpen(child.input);
 
     outcome result;
+    poll(nullptr, 0, how.readDelayMilliseconds);
     const auto deadline = clock::now() + std::chrono::seconds(how.timeoutSeconds);
     if (!pump(child.output, child.error, result.out, result.err, how.readLimit, deadline)) {
         result.timedOut = true;

@@ -7,6 +7,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +33,19 @@ TEST_P(CappedPrompt, ReachesAPipeBeforeTheWaitAndOneByteEndsIt) {
     const outcome result = running.finish(60);
     EXPECT_FALSE(result.timedOut);
     EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitStatus, 0);
+}
+
+TEST_P(CappedPrompt, TakesOneByteFromAPipeAndLeavesTheRestForTheNextReader) {
+    // { printf qrest; } | { program > /dev/null; cat; }: cat must still get "rest".
+    const std::string script = ::testing::TempDir() + "then-cat-" + std::to_string(getpid()) + ".sh";
+    std::ofstream(script) << "#!/bin/sh\n'" << GetParam().path << "' > /dev/null\ncat\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    testing_support::launch how(script);
+    how.inputText = "qrest\n";
+    const outcome result = testing_support::run(how);
+    std::filesystem::remove(script);
+    EXPECT_EQ(result.out, "rest\n");
     EXPECT_EQ(result.exitStatus, 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -65,6 +66,18 @@ TEST_P(EndlessReader, ReportsAReaderThatLeftWhileBrokenPipesAreIgnored) {
     how.readLimit = 1000;
     how.ignoreSigpipe = true;
     expectWriteError(testing_support::run(how), GetParam(), "Broken pipe");
+}
+
+TEST_P(EndlessReader, WaitsForALateReaderOnANonBlockingPipe) {
+    launch how(GetParam().path);
+    how.nonBlockingOutput = true;
+    how.readDelayMilliseconds = 1000;
+    const std::string expected = GetParam().cells(1000);
+    how.readLimit = expected.size();
+    const outcome result = testing_support::run(how);
+    EXPECT_TRUE(result.out == expected) << "got " << result.out.size() << " bytes";
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    EXPECT_EQ(result.signal, SIGPIPE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless),
