@@ -83,11 +83,10 @@ std::string_view ownPath(char* buffer, std::size_t size) {
 
 namespace {
 
-// Signals that end a program waiting at its prompt, typed or sent.
-constexpr std::array<int, 4> endingSignals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-
-// The settings to put back from a signal handler, which can reach no other state.
+// The terminal's settings while the prompt waits: as found, to put back, and with single
+// keys. Program-wide because the signal handlers below must reach them and nothing else.
 termios savedSettings{};
+termios singleKeySettings{};
 
 extern "C" void restoreTerminalAndDie(int signalNumber) {
     // Nothing can be done about a failure here: the program is ending either way.
@@ -96,33 +95,79 @@ extern "C" void restoreTerminalAndDie(int signalNumber) {
     (void)raise(signalNumber);
 }
 
+// Ctrl-Z: the shell gets its terminal back as it was, and the program stops as it would
+// without this handler. Once it goes on, it takes single keys again and waits for one.
+extern "C" void restoreTerminalAndStop(int signalNumber) {
+    const int errorBefore = errno;
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+    struct sigaction stopping {};
+    stopping.sa_handler = SIG_DFL;
+    sigemptyset(&stopping.sa_mask);
+    struct sigaction restoring {};
+    (void)sigaction(signalNumber, &stopping, &restoring);
+    sigset_t justThis;
+    sigemptyset(&justThis);
+    sigaddset(&justThis, signalNumber);
+    (void)sigprocmask(SIG_UNBLOCK, &justThis, nullptr);
+    (void)raise(signalNumber);  // stops here until SIGCONT
+    (void)sigaction(signalNumber, &restoring, nullptr);
+    errno = errorBefore;
+}
+
+// SIGCONT, after any stop (Ctrl-Z, or SIGSTOP from elsewhere): single keys again.
+extern "C" void takeSingleKeysAgain(int /*signalNumber*/) {
+    const int errorBefore = errno;
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &singleKeySettings);
+    errno = errorBefore;
+}
+
+struct promptSignal {
+    int number;
+    void (*handler)(int);
+};
+
+// Signals that change the terminal's state while the program waits at its prompt: those
+// that end it, typed or sent, and those that stop and continue it.
+const std::array<promptSignal, 6> promptSignals{{
+    {SIGINT, restoreTerminalAndDie},
+    {SIGQUIT, restoreTerminalAndDie},
+    {SIGTERM, restoreTerminalAndDie},
+    {SIGHUP, restoreTerminalAndDie},
+    {SIGTSTP, restoreTerminalAndStop},
+    {SIGCONT, takeSingleKeysAgain},
+}};
+
 // Holds the terminal in non-canonical mode for its lifetime; a signal during that time
 // restores the terminal before it takes its usual effect.
 class singleKeyMode {
 public:
     explicit singleKeyMode(const termios& settings) {
         savedSettings = settings;
-        struct sigaction restoring {};
-        restoring.sa_handler = restoreTerminalAndDie;
-        sigemptyset(&restoring.sa_mask);
-        for (std::size_t i = 0; i < endingSignals.size(); ++i) {
-            sigaction(endingSignals[i], nullptr, &previousActions_[i]);
-            // A signal ignored from the start (a background job, nohup) cannot end the wait.
+        singleKeySettings = settings;
+        singleKeySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        singleKeySettings.c_cc[VMIN] = 1;
+        singleKeySettings.c_cc[VTIME] = 0;
+        for (std::size_t i = 0; i < promptSignals.size(); ++i) {
+            struct sigaction handling {};
+            handling.sa_handler = promptSignals[i].handler;
+            sigemptyset(&handling.sa_mask);
+            // A stop and its continuation must not interleave with each other.
+            sigaddset(&handling.sa_mask, SIGTSTP);
+            sigaddset(&handling.sa_mask, SIGCONT);
+            handling.sa_flags = SA_RESTART;
+            sigaction(promptSignals[i].number, nullptr, &previousActions_[i]);
+            // A signal ignored from the start (a background job, nohup) stays ignored.
             if (previousActions_[i].sa_handler != SIG_IGN) {
-                sigaction(endingSignals[i], &restoring, nullptr);
+                sigaction(promptSignals[i].number, &handling, nullptr);
             }
         }
-        termios singleKey = settings;
-        singleKey.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-        singleKey.c_cc[VMIN] = 1;
-        singleKey.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &singleKey);
+        tcsetattr(STDIN_FILENO, TCSANOW, &singleKeySettings);
     }
 
     ~singleKeyMode() {
         tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
-        for (std::size_t i = 0; i < endingSignals.size(); ++i) {
-            sigaction(endingSignals[i], &previousActions_[i], nullptr);
+        for (std::size_t i = 0; i < promptSignals.size(); ++i) {
+            sigaction(promptSignals[i].number, &previousActions_[i], nullptr);
         }
     }
 
@@ -132,7 +177,7 @@ public:
     singleKeyMode& operator=(singleKeyMode&&) = delete;
 
 private:
-    std::array<struct sigaction, endingSignals.size()> previousActions_{};
+    std::array<struct sigaction, promptSignals.size()> previousActions_{};
 };
 
 }  // namespace

@@ -96,6 +96,19 @@ public:
         });
     }
 
+    // Waits until `condition` holds; false after the time-out.
+    template <typename Condition>
+    static bool eventually(Condition condition) {
+        // Only a guard against a hang: the condition normally holds within moments.
+        for (int tries = 0; tries < 600; ++tries) {
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
 private:
     static std::string command(const std::string& line) {
         std::string text;
@@ -110,18 +123,6 @@ private:
             text.pop_back();
         }
         return text;
-    }
-
-    template <typename Condition>
-    static bool eventually(Condition condition) {
-        // Only a guard against a hang: the condition normally holds within moments.
-        for (int tries = 0; tries < 600; ++tries) {
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
     }
 
     std::string server_;
@@ -154,6 +155,43 @@ TEST_P(CappedPrompt, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
     ASSERT_TRUE(terminal.shellIsBack()) << terminal.screen();
     EXPECT_EQ(terminal.screen().find("status="), std::string::npos);
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+}
+
+TEST_P(CappedPrompt, GivesTheTerminalBackWhileStoppedAndTakesOneKeyAfterFg) {
+    if (!terminalSession::available()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const terminalSession terminal(GetParam().path);
+    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
+    terminal.tmux("send-keys -t cells C-z");
+    // Stopped (128 + SIGTSTP), with the shell's terminal as it was...
+    ASSERT_TRUE(terminal.screenShows("status=" + std::to_string(128 + SIGTSTP))) << terminal.screen();
+    ASSERT_TRUE(terminal.shellIsBack()) << terminal.screen();
+    EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+    // ...and brought back, it waits for a single key again, without Enter.
+    terminal.tmux("send-keys -t cells 'fg; echo resumed=$?' Enter");
+    ASSERT_TRUE(terminalSession::eventually([&] { return terminal.settings() != terminal.settingsBefore(); }))
+        << "single keys were not taken again";
+    EXPECT_EQ(terminal.screen().find("resumed=0"), std::string::npos) << terminal.screen();
+    terminal.tmux("send-keys -t cells x");
+    EXPECT_TRUE(terminal.screenShows("resumed=0")) << terminal.screen();
+    EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+}
+
+TEST_P(CappedPrompt, WaitsForTheKeyOnATerminalLeftNonBlocking) {
+    // A parent may leave the shared terminal non-blocking; a read that would block is then
+    // no key.
+    if (!terminalSession::available() || std::system("python3 -c pass > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tmux or python3 is not installed";
+    }
+    const terminalSession terminal(
+        std::string("python3 -c \"import fcntl, os, sys; fcntl.fcntl(0, fcntl.F_SETFL, os.O_NONBLOCK); "
+        "os.execv(sys.argv[1], sys.argv[1:])\" ") + GetParam().path);
+    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(terminal.screen().find("status="), std::string::npos) << terminal.screen();
+    terminal.tmux("send-keys -t cells x");
+    EXPECT_TRUE(terminal.screenShows("status=0")) << terminal.screen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CappedPrompt,
