@@ -63,8 +63,14 @@ struct memoryUse {
 
 memoryLimits limitsOfThisProcess();
 
-// Runs when memory may be short, so it does not allocate.
+// Runs when memory may be short, so it does not allocate. Where the system's own figures
+// cannot be read (no /proc), it falls back to heldByAllocator.
 memoryUse currentUse();
+
+// What the C library's allocator has taken from the system, as the address-space and data
+// figures (what the program itself maps besides is left to the budget's reserve), and the
+// peak resident size; zero where the library does not tell.
+memoryUse heldByAllocator();
 
 // ---- Stop requests --------------------------------------------------------------------------
 

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <sys/resource.h>
 #include <termios.h>
@@ -256,10 +259,23 @@ memoryLimits limitsOfThisProcess() {
     return limits;
 }
 
-memoryUse currentUse() {
-    // /proc/self/statm with plain system calls; where it cannot be read, the peak resident
-    // size stands in.
+memoryUse heldByAllocator() {
     memoryUse use;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // glibc declares ru_maxrss inside a union.
+    use.resident = static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // NOLINT(cppcoreguidelines-pro-type-union-access)
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    // The heap it grew with brk, and the blocks it mapped one by one.
+    const struct mallinfo2 held = mallinfo2();
+    use.data = held.arena + held.hblkhd;
+    use.addressSpace = use.data;
+#endif
+    return use;
+}
+
+memoryUse currentUse() {
+    // /proc/self/statm with plain system calls.
     std::array<char, 256> text{};
     const int descriptor = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
     ssize_t length = -1;
@@ -270,11 +286,7 @@ memoryUse currentUse() {
         ::close(descriptor);
     }
     if (length <= 0) {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        // glibc declares ru_maxrss inside a union.
-        use.resident = static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // NOLINT(cppcoreguidelines-pro-type-union-access)
-        return use;
+        return heldByAllocator();
     }
     // Fields in pages: size resident shared text lib data dirty.
     std::array<std::size_t, 6> fields{};
@@ -285,6 +297,7 @@ memoryUse currentUse() {
         cursor = end;
     }
     const std::size_t page = pageSize();
+    memoryUse use;
     use.addressSpace = fields[0] * page;
     use.resident = fields[1] * page;
     use.data = fields[5] * page;

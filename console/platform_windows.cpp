@@ -203,6 +203,11 @@ memoryUse currentUse() {
     return use;
 }
 
+memoryUse heldByAllocator() {
+    // Windows always gives its figures; the private bytes are what the allocator committed.
+    return currentUse();
+}
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 namespace {

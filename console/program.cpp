@@ -53,6 +53,56 @@ int reportWriteError(const char* program, int error) {
     return exitWriteError;
 }
 
+// What ending in order needs when memory runs out. Program-wide because the new-handler,
+// which takes no arguments, must reach it; set while runCellProgram runs, empty otherwise.
+struct runningProgram {
+    const char* name = nullptr;
+    outputBuffer* buffer = nullptr;
+    const std::function<unsigned long long()>* lastCellPrinted = nullptr;
+};
+runningProgram running;
+
+// Flushes every cell printed so far, names the last whole one and ends the process.
+[[noreturn]] void stopForLackOfMemory() {
+    if (running.buffer != nullptr && running.buffer->pubsync() != 0) {
+        std::_Exit(reportWriteError(running.name, running.buffer->error()));
+    }
+    std::cerr << running.name << ": memory ran out after cell " << (*running.lastCellPrinted)()
+              << "; stopped\n";
+    // Every cell and picture would be released one by one on the way out; the system
+    // takes the memory back faster. All output is flushed already.
+    std::_Exit(exitOutOfMemory);
+}
+
+// A failed allocation stops the program right where it failed. Throwing std::bad_alloc
+// instead would need memory for the exception, which under a tight enough limit the C++
+// runtime cannot find either, and then it aborts.
+void allocationFailed() {
+    stopForLackOfMemory();
+}
+
+// Sets `running` and the new-handler for its lifetime.
+class orderlyStopOnFailedAllocation {
+public:
+    explicit orderlyStopOnFailedAllocation(const runningProgram& program)
+        : previousHandler_(std::set_new_handler(allocationFailed)) {
+        running = program;
+    }
+
+    ~orderlyStopOnFailedAllocation() {
+        std::set_new_handler(previousHandler_);
+        running = runningProgram{};
+    }
+
+    orderlyStopOnFailedAllocation(const orderlyStopOnFailedAllocation&) = delete;
+    orderlyStopOnFailedAllocation& operator=(const orderlyStopOnFailedAllocation&) = delete;
+    orderlyStopOnFailedAllocation(orderlyStopOnFailedAllocation&&) = delete;
+    orderlyStopOnFailedAllocation& operator=(orderlyStopOnFailedAllocation&&) = delete;
+
+private:
+    std::new_handler previousHandler_;
+};
+
 }  // namespace
 
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
@@ -60,21 +110,20 @@ int runCellProgram(const char* invokedAs, const std::function<void()>& body,
     std::array<char, maximumNameLength + 1> nameBuffer{};
     const char* program = programName(invokedAs, nameBuffer.data(), nameBuffer.size());
     platform::prepareStandardOutput();
+    runningProgram thisRun{program, nullptr, &lastCellPrinted};
+    const orderlyStopOnFailedAllocation orderlyStop(thisRun);
+    // Under a tight limit even the buffer's allocation can fail: that too is memory
+    // running out, and the new-handler ends the program in order.
     outputBuffer buffer(platform::writeToStandardOutput);
+    running.buffer = &buffer;
     const standardOutputRedirect redirect(buffer);
     try {
         body();
         std::cout.flush();
         return EXIT_SUCCESS;
     } catch (const std::bad_alloc&) {
-        if (buffer.pubsync() != 0) {
-            return reportWriteError(program, buffer.error());
-        }
-        std::cerr << program << ": memory ran out after cell " << lastCellPrinted()
-                  << "; stopped\n";
-        // Every cell and picture would be released one by one on the way out; the system
-        // takes the memory back faster. All output is flushed already.
-        std::_Exit(exitOutOfMemory);
+        // The memory budget spent.
+        stopForLackOfMemory();
     } catch (const std::exception&) {
         // A failed write surfaces as the stream's failure exception. It is recognised by the
         // buffer's record rather than by its type, whose identity differs between library ABIs.

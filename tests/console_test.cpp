@@ -134,6 +134,29 @@ TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
     EXPECT_GT(budget.residentLimit, std::size_t{64} << 20);
 }
 
+TEST(MemoryUse, TheAllocatorsFiguresFollowWhatTheProgramHolds) {
+    // The measure the budget falls back to where /proc cannot be read.
+#if defined(CELLSIM_SANITIZED)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#else
+    const console::platform::memoryUse before = console::platform::heldByAllocator();
+    if (before.data == 0) {
+        GTEST_SKIP() << "this C library does not tell what its allocator holds";
+    }
+    // Small blocks from the heap, large ones mapped one by one: both are counted.
+    std::vector<std::vector<char>> held;
+    for (std::size_t i = 0; i < 512; ++i) {
+        held.emplace_back(std::size_t{32} << 10, 'x');
+    }
+    held.emplace_back(16 * mebibyte, 'x');
+    const console::platform::memoryUse after = console::platform::heldByAllocator();
+    EXPECT_GE(after.data - before.data, 30 * mebibyte);  // some came from room the heap had
+    EXPECT_GE(after.addressSpace - before.addressSpace, 30 * mebibyte);
+    held.clear();
+    EXPECT_LT(console::platform::heldByAllocator().data, after.data);
+#endif
+}
+
 // The name the messages show, as each way of starting the program gives it. This test's own
 // file stands in for the program's where the path names none.
 struct nameCase {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 // How the programs end when their surroundings fail them: output that cannot be written,
 // a reader that leaves, memory that runs out.
@@ -91,17 +94,41 @@ std::ostream& operator<<(std::ostream& out, limitKind kind) {
     return out << (kind == limitKind::addressSpace ? "ulimit -v" : "ulimit -d");
 }
 
-class EndlessProgramMemory : public ::testing::TestWithParam<std::tuple<program, limitKind>> {};
+// Where /proc is not mounted (some containers and chroots), the budget must still see the
+// limits by what the allocator reports, and stop in order before an allocation fails.
+enum class procFiles { readable, hidden };
+
+class EndlessProgramMemory
+    : public ::testing::TestWithParam<std::tuple<program, limitKind, procFiles>> {};
+
+// A script that hides /proc under an empty file system in a mount namespace of its own, then
+// runs the program; it ends with 200 where the system does not allow that.
+std::string hidingProc(const program& run) {
+    const std::string script =
+        ::testing::TempDir() + "hide-proc-" + std::to_string(getpid()) + "-" + run.name + ".sh";
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "unshare -m true 2>/dev/null || exit 200\n"
+                          << "exec unshare -m sh -c \"mount -t tmpfs none /proc 2>/dev/null || exit 200; exec '"
+                          << run.path << "'\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
 
 TEST_P(EndlessProgramMemory, StopsInOrderUnderAMemoryLimit) {
 #ifdef CELLSIM_SANITIZED
     GTEST_SKIP() << "sanitizer runtimes reserve more memory than any such limit allows";
 #endif
-    const auto& [run, kind] = GetParam();
-    launch how(run.path);
+    const auto& [run, kind, proc] = GetParam();
+    launch how(proc == procFiles::hidden ? hidingProc(run) : run.path);
     constexpr std::size_t limit = std::size_t{256} << 20;
     (kind == limitKind::addressSpace ? how.addressSpaceLimit : how.dataLimit) = limit;
     const outcome result = testing_support::run(how);
+    if (proc == procFiles::hidden) {
+        std::filesystem::remove(how.program);
+        if (result.exited && result.exitStatus == 200) {
+            GTEST_SKIP() << "no right to hide /proc here (needs a mount namespace)";
+        }
+    }
 
     EXPECT_FALSE(result.timedOut);
     ASSERT_TRUE(result.exited) << "signal " << result.signal;
@@ -111,6 +138,7 @@ TEST_P(EndlessProgramMemory, StopsInOrderUnderAMemoryLimit) {
     ASSERT_TRUE(std::regex_match(result.err, found, message)) << result.err;
     const std::size_t lastCell = std::stoul(found[1]);
     EXPECT_GT(lastCell, 1000u);
+    // Stopped by the budget between two cells: nothing of a next cell was begun.
     EXPECT_TRUE(result.out == run.cells(lastCell))
         << "output of " << result.out.size() << " bytes is not cells 1 to " << lastCell;
 }
@@ -118,10 +146,75 @@ TEST_P(EndlessProgramMemory, StopsInOrderUnderAMemoryLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, EndlessProgramMemory,
     ::testing::Combine(::testing::Values(listEndless, treeEndless),
-                       ::testing::Values(limitKind::addressSpace, limitKind::data)),
+                       ::testing::Values(limitKind::addressSpace, limitKind::data),
+                       ::testing::Values(procFiles::readable, procFiles::hidden)),
     [](const auto& shown) {
         return std::string(std::get<0>(shown.param).name) +
-               (std::get<1>(shown.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data");
+               (std::get<1>(shown.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data") +
+               (std::get<2>(shown.param) == procFiles::hidden ? "_WithoutProc" : "");
+    });
+
+// Under the tightest limits the system can start a program with, every one of them either
+// finishes (a capped program that fits) or ends in order: the memory message naming the last
+// cell printed whole, the cells before it, and at most a part of the next one. Never an abort.
+struct tinyLimit {
+    limitKind kind;
+    std::size_t kibibytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const tinyLimit& shown) {
+    return out << shown.kind << ' ' << shown.kibibytes;
+}
+
+class TinyMemoryLimit : public ::testing::TestWithParam<std::tuple<program, tinyLimit>> {};
+
+TEST_P(TinyMemoryLimit, EndsInOrderOnceTheProgramHasStarted) {
+#ifdef CELLSIM_SANITIZED
+    GTEST_SKIP() << "sanitizer runtimes reserve more memory than any such limit allows";
+#endif
+    const auto& [run, limit] = GetParam();
+    launch how(run.path);
+    (limit.kind == limitKind::addressSpace ? how.addressSpaceLimit : how.dataLimit) = limit.kibibytes << 10;
+    const outcome result = testing_support::run(how);
+
+    EXPECT_FALSE(result.timedOut);
+    ASSERT_TRUE(result.exited) << "signal " << result.signal << "\n" << result.err;
+    if (result.exitStatus == 127 && result.err.rfind(run.name, 0) != 0) {
+        GTEST_SKIP() << "below what the system needs to start a program: " << result.err;
+    }
+    if (result.exitStatus == 0) {
+        EXPECT_TRUE(run.path == listCapped.path || run.path == treeCapped.path);
+        EXPECT_TRUE(result.out == run.cells(7) + testing_support::prompt);
+        return;
+    }
+    ASSERT_EQ(result.exitStatus, outOfMemoryStatus) << result.err;
+    std::smatch found;
+    const std::regex message(std::string(run.name) + ": memory ran out after cell ([0-9]+); stopped\n");
+    ASSERT_TRUE(std::regex_match(result.err, found, message)) << result.err;
+    const std::size_t lastCell = std::stoul(found[1]);
+    const std::string whole = run.cells(lastCell);
+    const std::string withNext = run.cells(lastCell + 1);
+    EXPECT_TRUE(result.out.compare(0, whole.size(), whole) == 0)
+        << "cells 1 to " << lastCell << " are not all there (" << result.out.size() << " bytes)";
+    EXPECT_TRUE(result.out.size() < withNext.size() && withNext.compare(0, result.out.size(), result.out) == 0)
+        << "more than cells 1 to " << lastCell << " and part of the next (" << result.out.size() << " bytes)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TinyMemoryLimit,
+    ::testing::Combine(::testing::Values(listCapped, treeCapped, listEndless, treeEndless),
+                       ::testing::Values(tinyLimit{limitKind::data, 224}, tinyLimit{limitKind::data, 256},
+                                         tinyLimit{limitKind::data, 320}, tinyLimit{limitKind::data, 400},
+                                         tinyLimit{limitKind::data, 512}, tinyLimit{limitKind::data, 700},
+                                         tinyLimit{limitKind::data, 1000}, tinyLimit{limitKind::data, 1500},
+                                         tinyLimit{limitKind::addressSpace, 6144},
+                                         tinyLimit{limitKind::addressSpace, 8192},
+                                         tinyLimit{limitKind::addressSpace, 12288})),
+    [](const auto& shown) {
+        const tinyLimit limit = std::get<1>(shown.param);
+        return std::string(std::get<0>(shown.param).name) +
+               (limit.kind == limitKind::addressSpace ? "_AddressSpace" : "_Data") +
+               std::to_string(limit.kibibytes) + "KiB";
     });
 
 }  // namespace

@@ -12,6 +12,9 @@ int cell::Number;
 
 namespace {
 
+// Number counts a cell from its first line on; this only once its last picture is out.
+int lastWholeCell = 0;
+
 // Unlinks the picture's first element; a picture handed in empty has none to give up.
 void eraseFirst(composite& picture) {
     if (!picture.components.empty()) {
@@ -47,6 +50,11 @@ cell::cell(std::vector<std::string> dna_, composite* image_)
     image->displayImage();
     daughterImage1->displayImage();
     daughterImage2->displayImage();
+    lastWholeCell = Number;
+}
+
+int lastCellPrinted() {
+    return lastWholeCell;
 }
 
 // One strand a line, then an empty line; every line end reaches the screen at once.

@@ -26,4 +26,8 @@ private:
     void printStrands() const;
 };
 
+// The number of the last cell that printed all three of its pictures, 0 before the first;
+// read when the program has to stop early and say how far it got.
+int lastCellPrinted();
+
 }  // namespace treegen

@@ -24,5 +24,5 @@ int main(int /*argc*/, char** argv) {
             const treegen::cp driver(first);
             console::promptForKey();
         },
-        [] { return static_cast<unsigned long long>(treegen::cell::Number); });
+        [] { return static_cast<unsigned long long>(treegen::lastCellPrinted()); });
 }
