@@ -1,12 +1,13 @@
 #include "console/platform.h"
 
+#include "console/control_group.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -236,14 +237,6 @@ std::size_t pageSize() {
     return size > 0 ? static_cast<std::size_t>(size) : 4096;
 }
 
-// A number of bytes read from a small file such as a control group's limit; unlimited when
-// the file is missing or says "max".
-std::size_t limitFromFile(const char* path) {
-    std::ifstream file(path);
-    std::size_t bytes = 0;
-    return file >> bytes ? bytes : unlimited;
-}
-
 }  // namespace
 
 memoryLimits limitsOfThisProcess() {
@@ -252,8 +245,7 @@ memoryLimits limitsOfThisProcess() {
     limits.physical = pages > 0 ? static_cast<std::size_t>(pages) * pageSize() : unlimited;
     // The control group the process runs in (a container), in the unified hierarchy or the
     // older memory controller.
-    limits.resident = std::min(limitFromFile("/sys/fs/cgroup/memory.max"),
-                               limitFromFile("/sys/fs/cgroup/memory/memory.limit_in_bytes"));
+    limits.resident = controlGroupMemoryLimit("");
     limits.addressSpace = softLimit(RLIMIT_AS);
     limits.data = softLimit(RLIMIT_DATA);
     return limits;
