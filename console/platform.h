@@ -67,10 +67,16 @@ memoryLimits limitsOfThisProcess();
 // cannot be read (no /proc), it falls back to heldByAllocator.
 memoryUse currentUse();
 
-// What the C library's allocator has taken from the system, as the address-space and data
-// figures (what the program itself maps besides is left to the budget's reserve), and the
-// peak resident size; zero where the library does not tell.
+// What the C library's allocator has taken from the system plus what mapAlignedMemory has
+// mapped, as the address-space and data figures (the program's code and stack are left to
+// the budget's reserve), and the peak resident size. The library's part is zero where it
+// does not tell.
 memoryUse heldByAllocator();
+
+// Maps `bytes` (a power of two, at least 64 KiB) of zeroed, writable memory aligned to
+// `bytes`, for the block pool of the endless programs; nullptr where the system refuses. Where
+// the system has huge pages, it is asked to back the memory with them.
+void* mapAlignedMemory(std::size_t bytes);
 
 // ---- Stop requests --------------------------------------------------------------------------
 

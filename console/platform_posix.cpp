@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <malloc.h>
 #endif
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -251,6 +253,13 @@ memoryLimits limitsOfThisProcess() {
     return limits;
 }
 
+namespace {
+
+// What mapAlignedMemory has mapped: the C library's figures do not include it.
+std::size_t mappedBytes = 0;
+
+}  // namespace
+
 memoryUse heldByAllocator() {
     memoryUse use;
     rusage usage{};
@@ -261,8 +270,9 @@ memoryUse heldByAllocator() {
     // The heap it grew with brk, and the blocks it mapped one by one.
     const struct mallinfo2 held = mallinfo2();
     use.data = held.arena + held.hblkhd;
-    use.addressSpace = use.data;
 #endif
+    use.data += mappedBytes;
+    use.addressSpace = use.data;
     return use;
 }
 
@@ -294,6 +304,31 @@ memoryUse currentUse() {
     use.resident = fields[1] * page;
     use.data = fields[5] * page;
     return use;
+}
+
+void* mapAlignedMemory(std::size_t bytes) {
+    // Mapped with room to spare, then trimmed to an aligned piece.
+    const std::size_t spare = bytes;
+    void* mapped = mmap(nullptr, bytes + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + bytes - 1) & ~(std::uintptr_t{bytes} - 1);
+    const std::size_t before = aligned - start;
+    if (before > 0) {
+        (void)munmap(mapped, before);
+    }
+    if (spare - before > 0) {
+        (void)munmap(reinterpret_cast<void*>(aligned + bytes), spare - before);
+    }
+    void* memory = reinterpret_cast<void*>(aligned);
+    mappedBytes += bytes;
+#ifdef MADV_HUGEPAGE
+    // Advice only: where huge pages are off or short, the memory is the same, in small pages.
+    (void)madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    return memory;
 }
 
 // ---- Stop requests --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -206,6 +207,26 @@ memoryUse currentUse() {
 memoryUse heldByAllocator() {
     // Windows always gives its figures; the private bytes are what the allocator committed.
     return currentUse();
+}
+
+void* mapAlignedMemory(std::size_t bytes) {
+    // Windows cannot give back part of a reservation: reserve more than needed to find an
+    // aligned address, release it, and take just the aligned piece there. Another thread could
+    // take that address meanwhile; then try again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        void* probe = VirtualAlloc(nullptr, 2 * bytes, MEM_RESERVE, PAGE_NOACCESS);
+        if (probe == nullptr) {
+            return nullptr;
+        }
+        const auto start = reinterpret_cast<std::uintptr_t>(probe);
+        const std::uintptr_t aligned = (start + bytes - 1) & ~(std::uintptr_t{bytes} - 1);
+        VirtualFree(probe, 0, MEM_RELEASE);
+        void* memory = VirtualAlloc(reinterpret_cast<void*>(aligned), bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (memory != nullptr) {
+            return memory;
+        }
+    }
+    return nullptr;
 }
 
 // ---- Stop requests --------------------------------------------------------------------------

@@ -1,0 +1,95 @@
+#include "console/block_pool.h"
+
+#include <new>
+
+namespace console {
+
+std::uint8_t blockPool::classOf(const void* address) const {
+    const auto value = reinterpret_cast<std::uintptr_t>(address);
+    const std::uintptr_t span = value >> spanBits;
+    if (directory_ == nullptr || span >= spans || (*directory_)[span] == nullptr) {
+        return 0;
+    }
+    return (*(*directory_)[span])[(value >> pageBits) & (pagesPerSpan - 1)];
+}
+
+bool blockPool::owns(const void* block) const {
+    return classOf(block) != 0;
+}
+
+// A fresh page from the newest region, mapping a new region when that one is used up.
+char* blockPool::takePage() {
+    if (regionCursor_ == regionEnd_) {
+        void* region = source_(regionSize);
+        if (region == nullptr) {
+            return nullptr;
+        }
+        bytesHeld_ += regionSize;
+        regionCursor_ = static_cast<char*>(region);
+        regionEnd_ = regionCursor_ + regionSize;
+    }
+    char* page = regionCursor_;
+    regionCursor_ += pageSize;
+    return page;
+}
+
+// Notes the page's class in the span's page map, mapped the first time the span is seen.
+// False where the page lies beyond the addresses the directory covers, or no map can be had.
+bool blockPool::markPage(char* page, std::uint8_t sizeClassIndex) {
+    const auto value = reinterpret_cast<std::uintptr_t>(page);
+    const std::uintptr_t span = value >> spanBits;
+    if (span >= spans) {
+        return false;
+    }
+    if (directory_ == nullptr) {
+        void* directory = source_(directoryBytes);
+        if (directory == nullptr) {
+            return false;
+        }
+        bytesHeld_ += directoryBytes;
+        directory_ = new (directory) spanDirectory{};
+    }
+    pageMap*& map = (*directory_)[span];
+    if (map == nullptr) {
+        void* memory = source_(sizeof(pageMap));
+        if (memory == nullptr) {
+            return false;
+        }
+        bytesHeld_ += sizeof(pageMap);
+        map = new (memory) pageMap{};
+    }
+    (*map)[(value >> pageBits) & (pagesPerSpan - 1)] = sizeClassIndex;
+    return true;
+}
+
+void* blockPool::allocate(std::size_t bytes) {
+    if (bytes == 0 || bytes > largestBlock) {
+        return nullptr;
+    }
+    const std::size_t index = (bytes + classStep - 1) / classStep;
+    sizeClass& wanted = classes_[index];
+    if (wanted.freeList != nullptr) {
+        freeBlock* block = wanted.freeList;
+        wanted.freeList = block->next;
+        return block;
+    }
+    const std::size_t size = index * classStep;
+    if (static_cast<std::size_t>(wanted.end - wanted.cursor) < size) {
+        char* page = takePage();
+        if (page == nullptr || !markPage(page, static_cast<std::uint8_t>(index))) {
+            return nullptr;
+        }
+        wanted.cursor = page;
+        wanted.end = page + pageSize;
+    }
+    void* block = wanted.cursor;
+    wanted.cursor += size;
+    return block;
+}
+
+void blockPool::release(void* block) {
+    sizeClass& owner = classes_[classOf(block)];
+    owner.freeList = new (block) freeBlock{owner.freeList};
+}
+
+}  // namespace console

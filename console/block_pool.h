@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace console {
+
+// Small blocks of memory in size classes 8 bytes apart, carved from regions that the pool
+// maps itself and never gives back; a freed block waits on its class's list for the next
+// request of that class.
+//
+// Why it exists: the endless programs make and free small objects by the million (the tree's
+// list nodes are 24 bytes, the list's vectors a few hundred) and keep most of them. The
+// general-purpose allocator adds a header to each and takes fresh memory 4 KiB at a time; here
+// a block costs its size rounded up to 8 bytes, and regions come in 2 MiB pieces that the
+// system can back with huge pages.
+//
+// One thread only. Blocks are aligned as an object of their size needs: to 16 bytes where the
+// size is a multiple of 16, else to 8.
+class blockPool {
+public:
+    // Maps `bytes` (a power of two) of zeroed, writable memory aligned to `bytes`; nullptr
+    // when refused.
+    using regionSource = void* (*)(std::size_t bytes);
+
+    static constexpr std::size_t classStep = 8;
+    static constexpr std::size_t largestBlock = 1024;
+    static constexpr std::size_t pageSize = std::size_t{64} << 10;  // one size class per page
+    static constexpr std::size_t regionSize = std::size_t{2} << 20;
+    // Each 16 GiB of addresses in which the pool has pages takes a map of one byte per page;
+    // a directory of those maps comes first.
+    static constexpr std::size_t pageMapBytes = std::size_t{1} << (34 - 16);
+    static constexpr std::size_t directoryBytes = (std::size_t{1} << (47 - 34)) * sizeof(void*);
+
+    // Constant-initialised where it is a static object, so it is ready before any other
+    // static object asks for memory.
+    constexpr explicit blockPool(regionSource source) : source_(source) {}
+
+    // A block of at least `bytes` bytes (1 to largestBlock); nullptr where no region can be
+    // had, so that the caller can turn elsewhere.
+    void* allocate(std::size_t bytes);
+
+    // True for a block this pool handed out.
+    [[nodiscard]] bool owns(const void* block) const;
+
+    // Takes back a block this pool handed out.
+    void release(void* block);
+
+    // The memory the pool has mapped, in bytes: invisible to the C library's own figures.
+    [[nodiscard]] std::size_t bytesHeld() const { return bytesHeld_; }
+
+    // The size of the blocks that a request of `bytes` gets.
+    static constexpr std::size_t blockSizeFor(std::size_t bytes) {
+        return (bytes + classStep - 1) / classStep * classStep;
+    }
+
+private:
+    static constexpr std::size_t classes = largestBlock / classStep + 1;  // 0: not a block
+    // Which class each page belongs to, found from an address in two steps: a directory of
+    // 16 GiB spans, each with a map of its 64 KiB pages (one byte a page).
+    static constexpr unsigned pageBits = 16;
+    static constexpr unsigned spanBits = 34;
+    static constexpr std::size_t pagesPerSpan = std::size_t{1} << (spanBits - pageBits);
+    static constexpr std::size_t spans = std::size_t{1} << (47 - spanBits);
+    using pageMap = std::array<std::uint8_t, pagesPerSpan>;
+    static_assert(sizeof(pageMap) == pageMapBytes);
+
+    struct freeBlock {
+        freeBlock* next;
+    };
+
+    struct sizeClass {
+        freeBlock* freeList = nullptr;
+        char* cursor = nullptr;  // the unused rest of its newest page
+        char* end = nullptr;
+    };
+
+    [[nodiscard]] std::uint8_t classOf(const void* address) const;
+    char* takePage();
+    bool markPage(char* page, std::uint8_t sizeClassIndex);
+
+    regionSource source_;
+    std::array<sizeClass, classes> classes_{};
+    using spanDirectory = std::array<pageMap*, spans>;
+    static_assert(sizeof(spanDirectory) == directoryBytes);
+    spanDirectory* directory_ = nullptr;  // mapped at the first page, so a pool costs little until used
+    char* regionCursor_ = nullptr;  // pages of the newest region not yet given to a class
+    char* regionEnd_ = nullptr;
+    std::size_t bytesHeld_ = 0;
+};
+
+}  // namespace console

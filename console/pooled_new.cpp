@@ -1,0 +1,100 @@
+// The global operator new and delete of the endless programs: blocks up to
+// blockPool::largestBlock come from a block pool on memory of its own, larger ones from the
+// C library. Linked into the endless programs only, and not into sanitizer builds, whose
+// checks need every allocation to pass through their own allocator.
+#include "console/block_pool.h"
+#include "console/platform.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Program-wide because operator new is; constant-initialised, so it is ready before the first
+// static object of any other file asks for memory.
+console::blockPool pool(console::platform::mapAlignedMemory);
+
+void* allocateOrNull(std::size_t bytes) {
+    if (void* block = pool.allocate(bytes)) {
+        return block;
+    }
+    // Large blocks, and small ones once no region can be had.
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void* allocate(std::size_t bytes) {
+    for (;;) {
+        if (void* block = allocateOrNull(bytes)) {
+            return block;
+        }
+        // As the standard operator new does: the new-handler may free memory, or end the
+        // program; without one, the allocation fails.
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) {
+            throw std::bad_alloc();
+        }
+        handler();
+    }
+}
+
+void release(void* block) noexcept {
+    if (block == nullptr) {
+        return;
+    }
+    if (pool.owns(block)) {
+        pool.release(block);
+    } else {
+        std::free(block);
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) {
+    return allocate(bytes);
+}
+
+void* operator new[](std::size_t bytes) {
+    return allocate(bytes);
+}
+
+void* operator new(std::size_t bytes, const std::nothrow_t& /*unused*/) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t bytes, const std::nothrow_t& /*unused*/) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* block) noexcept {
+    release(block);
+}
+
+void operator delete[](void* block) noexcept {
+    release(block);
+}
+
+void operator delete(void* block, std::size_t /*bytes*/) noexcept {
+    release(block);
+}
+
+void operator delete[](void* block, std::size_t /*bytes*/) noexcept {
+    release(block);
+}
+
+void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
+    release(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t& /*unused*/) noexcept {
+    release(block);
+}

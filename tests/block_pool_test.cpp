@@ -1,0 +1,187 @@
+#include "console/block_pool.h"
+#include "console/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+// The block pool under the endless programs' operator new: block sizes, alignment, reuse, and
+// what happens when the system refuses memory.
+namespace {
+
+using console::blockPool;
+
+std::uintptr_t addressOf(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block);
+}
+
+// A region source that gives a fixed number of regions (of the real kind) and then refuses,
+// as a system at its limit does.
+struct rationedSource {
+    static inline int regionsLeft = 0;
+    static void* map(std::size_t bytes) {
+        if (regionsLeft == 0) {
+            return nullptr;
+        }
+        --regionsLeft;
+        return console::platform::mapAlignedMemory(bytes);
+    }
+};
+
+void* refuseEverything(std::size_t /*bytes*/) {
+    return nullptr;
+}
+
+// Each test gets a pool of its own; the pool is large (its page directory), so it lives on
+// the heap.
+std::unique_ptr<blockPool> poolWith(blockPool::regionSource source) {
+    return std::make_unique<blockPool>(source);
+}
+
+TEST(BlockPool, RoundsEveryRequestUpToTheNextMultipleOfEight) {
+    EXPECT_EQ(blockPool::blockSizeFor(1), 8u);
+    EXPECT_EQ(blockPool::blockSizeFor(8), 8u);
+    EXPECT_EQ(blockPool::blockSizeFor(9), 16u);
+    EXPECT_EQ(blockPool::blockSizeFor(24), 24u);
+    EXPECT_EQ(blockPool::blockSizeFor(1017), 1024u);
+}
+
+TEST(BlockPool, LaysBlocksOfAClassSideBySideWithoutHeaders) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    for (const std::size_t bytes : {std::size_t{24}, std::size_t{25}, std::size_t{100}, std::size_t{1024}}) {
+        char* first = static_cast<char*>(pool->allocate(bytes));
+        char* second = static_cast<char*>(pool->allocate(bytes));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(second - first, static_cast<std::ptrdiff_t>(blockPool::blockSizeFor(bytes))) << bytes << " bytes";
+    }
+}
+
+TEST(BlockPool, AlignsEveryBlockAsAnObjectOfItsSizeNeeds) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    for (std::size_t bytes = 1; bytes <= blockPool::largestBlock; ++bytes) {
+        // An object's size is a multiple of its alignment, and no fundamental alignment
+        // exceeds 16.
+        const std::size_t needed = blockPool::blockSizeFor(bytes) % 16 == 0 ? 16 : 8;
+        for (int block = 0; block < 3; ++block) {
+            void* given = pool->allocate(bytes);
+            ASSERT_NE(given, nullptr);
+            EXPECT_EQ(addressOf(given) % needed, 0u) << bytes << " bytes";
+        }
+    }
+}
+
+TEST(BlockPool, GivesEveryBlockItsOwnBytes) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    for (std::size_t i = 0; i < 20000; ++i) {
+        const std::size_t bytes = 1 + (i * 37) % blockPool::largestBlock;
+        auto* block = static_cast<unsigned char*>(pool->allocate(bytes));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, static_cast<int>(i % 251), bytes);
+        blocks.emplace_back(block, bytes);
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, bytes] = blocks[i];
+        const auto expected = static_cast<unsigned char>(i % 251);
+        ASSERT_EQ(block[0], expected) << "block " << i << " was overwritten";
+        ASSERT_EQ(block[bytes - 1], expected) << "block " << i << " was overwritten";
+    }
+}
+
+TEST(BlockPool, ReusesAFreedBlockForTheNextRequestOfItsClassOnly) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    void* block = pool->allocate(40);
+    void* other = pool->allocate(48);
+    pool->release(block);
+    EXPECT_NE(pool->allocate(48), block);
+    EXPECT_EQ(pool->allocate(33), block);  // 33 to 40 bytes share the class
+    pool->release(other);
+    EXPECT_EQ(pool->allocate(48), other);
+}
+
+TEST(BlockPool, TakesNoNewMemoryWhileFreedBlocksCanServe) {
+    // As the list program does: a generation of blocks is freed and the next one made.
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    std::vector<void*> generation;
+    for (int i = 0; i < 100000; ++i) {
+        generation.push_back(pool->allocate(200));
+    }
+    const std::size_t held = pool->bytesHeld();
+    for (int round = 0; round < 5; ++round) {
+        for (void* block : generation) {
+            pool->release(block);
+        }
+        for (void*& block : generation) {
+            block = pool->allocate(200);
+        }
+    }
+    EXPECT_EQ(pool->bytesHeld(), held);
+}
+
+TEST(BlockPool, OwnsItsBlocksAndNothingElse) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    void* block = pool->allocate(64);
+    void* fromTheLibrary = std::malloc(64);
+    int onTheStack = 0;
+    EXPECT_TRUE(pool->owns(block));
+    EXPECT_FALSE(pool->owns(fromTheLibrary));
+    EXPECT_FALSE(pool->owns(&onTheStack));
+    EXPECT_FALSE(pool->owns(nullptr));
+    std::free(fromTheLibrary);
+}
+
+TEST(BlockPool, LeavesSizesItDoesNotServeToTheCaller) {
+    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    EXPECT_EQ(pool->allocate(0), nullptr);
+    EXPECT_EQ(pool->allocate(blockPool::largestBlock + 1), nullptr);
+    EXPECT_EQ(pool->bytesHeld(), 0u);
+}
+
+TEST(BlockPool, GivesNothingWhenTheSystemRefusesMemory) {
+    const auto pool = poolWith(refuseEverything);
+    EXPECT_EQ(pool->allocate(24), nullptr);
+    EXPECT_EQ(pool->bytesHeld(), 0u);
+}
+
+TEST(BlockPool, ServesFromWhatItHasOnceTheSystemStopsGiving) {
+    // Three mappings: one region of pages, the directory and one page map.
+    rationedSource::regionsLeft = 3;
+    const auto pool = poolWith(rationedSource::map);
+    std::set<void*> blocks;
+    void* block = nullptr;
+    while ((block = pool->allocate(1024)) != nullptr) {
+        blocks.insert(block);
+    }
+    // Every page of the one region, each of 64 blocks.
+    EXPECT_EQ(blocks.size(), blockPool::regionSize / 1024);
+    EXPECT_EQ(pool->bytesHeld(), blockPool::regionSize + blockPool::directoryBytes + blockPool::pageMapBytes);
+    // What is freed can still be had; other classes get nothing more.
+    pool->release(*blocks.begin());
+    EXPECT_EQ(pool->allocate(1020), *blocks.begin());  // 1017 to 1024 bytes share the class
+    EXPECT_EQ(pool->allocate(24), nullptr);
+}
+
+TEST(MappedMemory, IsAlignedZeroedWritableAndCounted) {
+    const console::platform::memoryUse before = console::platform::heldByAllocator();
+    constexpr std::size_t bytes = std::size_t{2} << 20;
+    auto* memory = static_cast<unsigned char*>(console::platform::mapAlignedMemory(bytes));
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(addressOf(memory) % bytes, 0u);
+    EXPECT_EQ(memory[0], 0);
+    EXPECT_EQ(memory[bytes - 1], 0);
+    memory[0] = 1;
+    memory[bytes - 1] = 1;
+#if !defined(_WIN32) && !defined(CELLSIM_SANITIZED)
+    EXPECT_GE(console::platform::heldByAllocator().data - before.data, bytes);
+#else
+    (void)before;
+#endif
+}
+
+}  // namespace
