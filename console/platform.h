@@ -78,6 +78,10 @@ memoryUse heldByAllocator();
 // the system has huge pages, it is asked to back the memory with them.
 void* mapAlignedMemory(std::size_t bytes);
 
+// Keeps every signal away from the calling thread, a helper that must not take the place
+// of the main thread in handling them. Nothing to do where there are no signals.
+void blockSignalsOnThisThread();
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 // From now on, the requests that normally end a program (SIGINT, SIGTERM, SIGHUP; on Windows

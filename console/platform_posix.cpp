@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <malloc.h>
 #endif
 #include <poll.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <termios.h>
@@ -255,8 +257,9 @@ memoryLimits limitsOfThisProcess() {
 
 namespace {
 
-// What mapAlignedMemory has mapped: the C library's figures do not include it.
-std::size_t mappedBytes = 0;
+// What mapAlignedMemory has mapped: the C library's figures do not include it. A helper
+// thread maps too, hence an atomic.
+std::atomic<std::size_t> mappedBytes{0};
 
 }  // namespace
 
@@ -271,7 +274,7 @@ memoryUse heldByAllocator() {
     const struct mallinfo2 held = mallinfo2();
     use.data = held.arena + held.hblkhd;
 #endif
-    use.data += mappedBytes;
+    use.data += mappedBytes.load(std::memory_order_relaxed);
     use.addressSpace = use.data;
     return use;
 }
@@ -323,12 +326,18 @@ void* mapAlignedMemory(std::size_t bytes) {
         (void)munmap(reinterpret_cast<void*>(aligned + bytes), spare - before);
     }
     void* memory = reinterpret_cast<void*>(aligned);
-    mappedBytes += bytes;
+    mappedBytes.fetch_add(bytes, std::memory_order_relaxed);
 #ifdef MADV_HUGEPAGE
     // Advice only: where huge pages are off or short, the memory is the same, in small pages.
     (void)madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     return memory;
+}
+
+void blockSignalsOnThisThread() {
+    sigset_t all;
+    sigfillset(&all);
+    (void)pthread_sigmask(SIG_BLOCK, &all, nullptr);
 }
 
 // ---- Stop requests --------------------------------------------------------------------------

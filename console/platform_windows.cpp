@@ -229,6 +229,10 @@ void* mapAlignedMemory(std::size_t bytes) {
     return nullptr;
 }
 
+void blockSignalsOnThisThread() {
+    // Console events come on a thread of their own, whatever the others do.
+}
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 namespace {

@@ -1,9 +1,10 @@
 // The global operator new and delete of the endless programs: blocks up to
-// blockPool::largestBlock come from a block pool on memory of its own, larger ones from the
-// C library. Linked into the endless programs only, and not into sanitizer builds, whose
+// blockPool::largestBlock come from a block pool on regions that a helper thread makes ready
+// ahead, larger ones from the C library. Linked into the endless programs only, and not into sanitizer builds, whose
 // checks need every allocation to pass through their own allocator.
 #include "console/block_pool.h"
 #include "console/platform.h"
+#include "console/region_supply.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -11,9 +12,15 @@
 
 namespace {
 
-// Program-wide because operator new is; constant-initialised, so it is ready before the first
-// static object of any other file asks for memory.
-console::blockPool pool(console::platform::mapAlignedMemory);
+// Program-wide because operator new is; constant-initialised, so they are ready before the
+// first static object of any other file asks for memory.
+console::regionSupply supply(console::platform::mapAlignedMemory, console::blockPool::regionSize);
+
+void* regionFromSupply(std::size_t bytes) {
+    return supply.take(bytes);
+}
+
+console::blockPool pool(regionFromSupply);
 
 void* allocateOrNull(std::size_t bytes) {
     if (void* block = pool.allocate(bytes)) {

@@ -1,0 +1,72 @@
+#include "console/region_supply.h"
+
+#include "console/platform.h"
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+namespace console {
+
+namespace {
+
+// The page size of the smallest pages a system uses; writing one byte into each makes the
+// system provide all of them.
+constexpr std::size_t smallPage = 4096;
+
+void touchEveryPage(void* region, std::size_t bytes) {
+    auto* bytesOfRegion = static_cast<volatile char*>(region);
+    for (std::size_t offset = 0; offset < bytes; offset += smallPage) {
+        bytesOfRegion[offset] = 0;
+    }
+}
+
+}  // namespace
+
+void* regionSupply::take(std::size_t bytes) {
+    if (bytes != regionBytes_) {
+        return source_(bytes);
+    }
+    if (!helperStarted_) {
+        helperStarted_ = true;
+        try {
+            std::thread([this] { prepareAhead(); }).detach();
+        } catch (const std::system_error&) {
+            // No thread to be had: every region is mapped on request, as without a helper.
+            helperStopped_.store(true, std::memory_order_release);
+        }
+    }
+    for (std::atomic<void*>& slot : ready_) {
+        if (void* region = slot.exchange(nullptr, std::memory_order_acq_rel)) {
+            return region;
+        }
+    }
+    return source_(bytes);
+}
+
+void regionSupply::prepareAhead() {
+    platform::blockSignalsOnThisThread();
+    for (;;) {
+        bool allReady = true;
+        for (std::atomic<void*>& slot : ready_) {
+            if (slot.load(std::memory_order_acquire) != nullptr) {
+                continue;
+            }
+            void* region = source_(regionBytes_);
+            if (region == nullptr) {
+                // The system's limit is near: from now on the program maps what it needs.
+                helperStopped_.store(true, std::memory_order_release);
+                return;
+            }
+            touchEveryPage(region, regionBytes_);
+            slot.store(region, std::memory_order_release);
+            allReady = false;
+        }
+        if (allReady) {
+            // The program takes a region every few milliseconds at most.
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+namespace console {
+
+// Fresh regions of memory for the block pool, made ready ahead of need on a helper thread.
+//
+// Why it exists: an endless program keeps what it makes, so its memory only grows, and the
+// system must clear every fresh page before the program first writes to it. On many machines,
+// virtual ones above all, that clearing costs more than all the program's own work. A helper
+// thread takes those first writes on a second processor while the program goes on; a request
+// that finds nothing ready maps a region itself, so the program never waits for the helper.
+//
+// Only the thread that constructed the supply may call take(). The helper holds at most
+// `regionsAhead` regions that have not been handed out.
+class regionSupply {
+public:
+    // Maps `bytes` (a power of two) of zeroed, writable memory aligned to `bytes`; nullptr
+    // when refused.
+    using regionSource = void* (*)(std::size_t bytes);
+
+    static constexpr std::size_t regionsAhead = 4;
+
+    constexpr regionSupply(regionSource source, std::size_t regionBytes)
+        : source_(source), regionBytes_(regionBytes) {}
+
+    // A region of regionBytes: one made ready ahead where there is one, else a fresh one. Any
+    // other size is mapped directly. The first call starts the helper.
+    void* take(std::size_t bytes);
+
+    // True once the helper has found the system refusing memory and stopped.
+    [[nodiscard]] bool helperStopped() const { return helperStopped_.load(std::memory_order_acquire); }
+
+private:
+    void prepareAhead();
+
+    regionSource source_;
+    std::size_t regionBytes_;
+    bool helperStarted_ = false;
+    std::atomic<bool> helperStopped_{false};
+    std::atomic<void*> ready_[regionsAhead]{};
+};
+
+}  // namespace console

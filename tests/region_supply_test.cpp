@@ -1,0 +1,84 @@
+#include "console/platform.h"
+#include "console/region_supply.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <thread>
+
+// The supply of fresh regions that a helper thread makes ready ahead for the block pool.
+namespace {
+
+using console::regionSupply;
+
+constexpr std::size_t regionBytes = std::size_t{2} << 20;
+
+// Real regions, up to a number, then refusals, as from a system at its limit. Called from the
+// helper thread and the test's own, hence atomics.
+struct rationedSource {
+    static inline std::atomic<int> regionsLeft{0};
+    static inline std::atomic<int> refused{0};
+    static void* map(std::size_t bytes) {
+        if (regionsLeft.fetch_sub(1) <= 0) {
+            refused.fetch_add(1);
+            return nullptr;
+        }
+        return console::platform::mapAlignedMemory(bytes);
+    }
+};
+
+bool eventually(const regionSupply& supply) {
+    // Only a guard against a hang: the helper stops within moments.
+    for (int tries = 0; tries < 1000 && !supply.helperStopped(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return supply.helperStopped();
+}
+
+TEST(RegionSupply, HandsOutDistinctAlignedZeroedRegions) {
+    rationedSource::regionsLeft = 1000;
+    // A helper thread refers to its supply for the rest of the program, so each lives as long.
+    static regionSupply supply(rationedSource::map, regionBytes);
+    std::set<void*> regions;
+    for (int i = 0; i < 12; ++i) {
+        auto* region = static_cast<unsigned char*>(supply.take(regionBytes));
+        ASSERT_NE(region, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(region) % regionBytes, 0u);
+        EXPECT_EQ(region[0], 0);
+        EXPECT_EQ(region[regionBytes - 1], 0);
+        region[0] = 1;
+        EXPECT_TRUE(regions.insert(region).second) << "a region was handed out twice";
+    }
+    // The helper keeps a few ahead, never more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(1000 - rationedSource::regionsLeft.load(), 12 + static_cast<int>(regionSupply::regionsAhead));
+}
+
+TEST(RegionSupply, MapsOtherSizesDirectly) {
+    rationedSource::regionsLeft = 1000;
+    static regionSupply supply(rationedSource::map, regionBytes);
+    void* small = supply.take(std::size_t{64} << 10);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % (std::size_t{64} << 10), 0u);
+}
+
+TEST(RegionSupply, GivesWhatItHasThenNothingOnceTheSystemRefuses) {
+    rationedSource::regionsLeft = 3;
+    rationedSource::refused = 0;
+    static regionSupply supply(rationedSource::map, regionBytes);
+    int given = 0;
+    while (supply.take(regionBytes) != nullptr) {
+        ++given;
+        ASSERT_LE(given, 3);
+    }
+    EXPECT_EQ(given, 3);
+    EXPECT_TRUE(eventually(supply)) << "the helper went on after the system refused";
+    EXPECT_GT(rationedSource::refused.load(), 0);
+}
+
+}  // namespace
