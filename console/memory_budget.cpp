@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace console {
 namespace {
@@ -43,19 +44,36 @@ bool memoryBudget::exceededBy(const platform::memoryUse& use) const {
     return use.resident > residentLimit || use.addressSpace > addressLimit || use.data > dataLimit;
 }
 
+namespace {
+
+// The budget of this run, worked out at the first look, and the divisions since the last
+// look. Program-wide because the loop test that looks, a free function, keeps nothing else.
+struct budgetWatch {
+    std::optional<memoryBudget> budget;
+    unsigned sinceLastCheck = 0;
+};
+budgetWatch watch;
+
+}  // namespace
+
 void ensureMemoryBudget() {
     // A division adds a few kilobytes, so looking every 64 divisions stays well inside the reserve
     // and costs next to nothing.
     constexpr unsigned checkEvery = 64;
-    static const memoryBudget budget = memoryBudget::forThisProcess();
-    static unsigned sinceLastCheck = 0;
-    if (++sinceLastCheck < checkEvery) {
+    if (!watch.budget) {
+        watch.budget = memoryBudget::forThisProcess();
+    }
+    if (++watch.sinceLastCheck < checkEvery) {
         return;
     }
-    sinceLastCheck = 0;
-    if (budget.exceeded()) {
+    watch.sinceLastCheck = 0;
+    if (watch.budget->exceeded()) {
         throw std::bad_alloc();
     }
+}
+
+void forgetMemoryBudget() {
+    watch = budgetWatch{};
 }
 
 }  // namespace console

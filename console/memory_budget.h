@@ -33,4 +33,7 @@ public:
 // so that running out of budget and a failed allocation end the program the same way.
 void ensureMemoryBudget();
 
+// Forgets the budget and the count, so that the next call works them out afresh; for tests.
+void forgetMemoryBudget();
+
 }  // namespace console

@@ -53,11 +53,12 @@ void cell::express() {
     // A cell always has strands; one without would express empty windows.
     const std::string& strand = genes::firstStrand(dna);
     for (std::size_t pass = 0; pass < expressionPasses; ++pass) {
-        rnaA.push_back(std::move(genes::gena(genes::geneWindow(strand, 0)).rna));
-        rnaB.push_back(std::move(genes::gena(genes::geneWindow(strand, 1)).rna));
-        proteinA.push_back(std::move(genes::genb(genes::geneWindow(strand, 2)).protein));
-        proteinB.push_back(std::move(genes::genb(genes::geneWindow(strand, 3)).protein));
-        proteinC.push_back(std::move(genes::genb(genes::geneWindow(strand, 4)).protein));
+        // A member of a temporary gene is itself a temporary: it moves into the list.
+        rnaA.push_back(genes::gena(genes::geneWindow(strand, 0)).rna);
+        rnaB.push_back(genes::gena(genes::geneWindow(strand, 1)).rna);
+        proteinA.push_back(genes::genb(genes::geneWindow(strand, 2)).protein);
+        proteinB.push_back(genes::genb(genes::geneWindow(strand, 3)).protein);
+        proteinC.push_back(genes::genb(genes::geneWindow(strand, 4)).protein);
         moleculeX.push_back(genes::genca(genes::geneWindow(strand, 5), 'U', 'V', 'X').product);
         const genes::gencb markers(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
         moleculeY.push_back(markers.product1);

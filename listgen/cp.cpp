@@ -53,7 +53,7 @@ cell frontDaughter(cell& mother) {
 }  // namespace
 
 cp::cp(cell working) {
-    cells.push_back(working);
+    cells.push_back(std::move(working));
     while (keepDividing(cells.size(), cells.max_size())) {
         // The front cell leaves the queue right after, so it is moved rather than copied.
         working = std::move(cells.front());

@@ -8,8 +8,7 @@ int main(int /*argc*/, char** argv) {
     return console::runCellProgram(
         argv[0],
         [] {
-            const listgen::cell first = listgen::firstCell();
-            const listgen::cp driver(first);
+            const listgen::cp driver(listgen::firstCell());
             console::promptForKey();
         },
         [] { return static_cast<unsigned long long>(listgen::lastCellPrinted()); });

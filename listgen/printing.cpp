@@ -10,6 +10,9 @@
 namespace listgen {
 namespace {
 
+// The number of the last cell printed in full. Program-wide because the runner's message
+// on running out of memory needs it, and the driver, which the design shapes as a constructor
+// that never returns, has no other way to hand it out.
 std::size_t lastPrinted = 0;
 
 constexpr std::string_view listEnd = "\n\n";
@@ -67,8 +70,8 @@ void forEachList(const cell& printed, Action action) {
 
 void printCell(std::ostream& out, std::size_t number, const cell& printed) {
     // The block is laid out in one piece of memory and written with one stream call: one
-    // call per cell instead of one per element. The room is kept for the next cell.
-    static std::string text;
+    // call per cell instead of one per element.
+    std::string text;
 
     std::array<char, 24> digits{};
     const auto converted = std::to_chars(digits.data(), digits.data() + digits.size(), number);
@@ -91,6 +94,10 @@ void printCell(std::ostream& out, std::size_t number, const cell& printed) {
 
 std::size_t lastCellPrinted() {
     return lastPrinted;
+}
+
+void forgetCellsPrinted() {
+    lastPrinted = 0;
 }
 
 }  // namespace listgen

@@ -15,4 +15,7 @@ void printCell(std::ostream& out, std::size_t number, const cell& printed);
 // program has to stop early and say how far it got.
 std::size_t lastCellPrinted();
 
+// Starts the count again, as for a new program; for tests that run several drivers.
+void forgetCellsPrinted();
+
 }  // namespace listgen

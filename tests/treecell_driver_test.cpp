@@ -33,7 +33,8 @@ TEST(TreeDriver, DaughtersTakeTheFrontAndBackStrandsAndTheMothersPictures) {
     // S0, complement(S0), complement(S1), S1 = S0, partner with '-', reference, partner.
     const std::string marked = reference.substr(0, 71) + "N";
     const std::string markedComplement = partner.substr(0, 71) + "-";
-    // This executable makes no other cell, so the first one is cell 1, as in the program.
+    // Numbered from 1, as in the program.
+    treegen::restartNumbering();
     const capturedOutput output;
     const treegen::cell first({marked, partner}, treegen::compositor().composeComposite1(marked));
     const treegen::cp driver(first);

@@ -8,11 +8,13 @@
 
 namespace treegen {
 
+// The numbering is program-wide, as the design has it: every cell made takes the next number.
 int cell::Number;
 
 namespace {
 
 // Number counts a cell from its first line on; this only once its last picture is out.
+// Program-wide beside Number, for the runner's message on running out of memory.
 int lastWholeCell = 0;
 
 // Unlinks the picture's first element; a picture handed in empty has none to give up.
@@ -55,6 +57,11 @@ cell::cell(std::vector<std::string> dna_, composite* image_)
 
 int lastCellPrinted() {
     return lastWholeCell;
+}
+
+void restartNumbering() {
+    cell::Number = 0;
+    lastWholeCell = 0;
 }
 
 // One strand a line, then an empty line; every line end reaches the screen at once.

@@ -30,4 +30,8 @@ private:
 // read when the program has to stop early and say how far it got.
 int lastCellPrinted();
 
+// Starts the numbering again from cell 1, as for a new program; for tests that make cells
+// in one process and expect a program's numbers.
+void restartNumbering();
+
 }  // namespace treegen

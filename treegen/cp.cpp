@@ -11,7 +11,7 @@
 namespace treegen {
 
 cp::cp(cell working) {
-    cells.push_back(working);
+    cells.push_back(std::move(working));
     while (keepDividing(cell::Number, cells.max_size())) {
         // The front cell leaves the queue right after, so it is moved rather than copied.
         working = std::move(cells.front());

@@ -1,0 +1,26 @@
+#include "treegen/first_cell.h"
+
+#include "genes/gencz.h"
+#include "genes/helix.h"
+#include "genes/reference_strand.h"
+#include "genes/window.h"
+#include "treegen/compositor.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace treegen {
+
+cell firstCell() {
+    // Only the first strand is built in; its partner is made by pairing.
+    std::vector<std::string> strands{genes::referenceStrand};
+    strands.push_back(
+        genes::gencz(genes::geneWindow(strands[0], genes::replicationGene), strands[0]).complement);
+
+    compositor maker;
+    composite* picture = maker.composeComposite1(strands[0]);
+    return cell(std::move(strands), picture);
+}
+
+}  // namespace treegen
