@@ -4,8 +4,17 @@
 
 namespace console {
 
+namespace {
+
+// Which page and which span a block lies in follows from its address alone.
+std::uintptr_t addressValue(const void* address) {
+    return reinterpret_cast<std::uintptr_t>(address);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+}  // namespace
+
 std::uint8_t blockPool::classOf(const void* address) const {
-    const auto value = reinterpret_cast<std::uintptr_t>(address);
+    const std::uintptr_t value = addressValue(address);
     const std::uintptr_t span = value >> spanBits;
     if (directory_ == nullptr || span >= spans || (*directory_)[span] == nullptr) {
         return 0;
@@ -35,8 +44,8 @@ char* blockPool::takePage() {
 
 // Notes the page's class in the span's page map, mapped the first time the span is seen.
 // False where the page lies beyond the addresses the directory covers, or no map can be had.
-bool blockPool::markPage(char* page, std::uint8_t sizeClassIndex) {
-    const auto value = reinterpret_cast<std::uintptr_t>(page);
+bool blockPool::markPage(const char* page, std::uint8_t sizeClassIndex) {
+    const std::uintptr_t value = addressValue(page);
     const std::uintptr_t span = value >> spanBits;
     if (span >= spans) {
         return false;

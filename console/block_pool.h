@@ -78,7 +78,7 @@ private:
 
     [[nodiscard]] std::uint8_t classOf(const void* address) const;
     char* takePage();
-    bool markPage(char* page, std::uint8_t sizeClassIndex);
+    bool markPage(const char* page, std::uint8_t sizeClassIndex);
 
     regionSource source_;
     std::array<sizeClass, classes> classes_{};

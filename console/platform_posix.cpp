@@ -316,16 +316,16 @@ void* mapAlignedMemory(std::size_t bytes) {
     if (mapped == MAP_FAILED) {
         return nullptr;
     }
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + bytes - 1) & ~(std::uintptr_t{bytes} - 1);
-    const std::size_t before = aligned - start;
+    char* start = static_cast<char*>(mapped);
+    const auto startValue = reinterpret_cast<std::uintptr_t>(start);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    const std::size_t before = (bytes - startValue % bytes) % bytes;
+    char* memory = start + before;
     if (before > 0) {
-        (void)munmap(mapped, before);
+        (void)munmap(start, before);
     }
     if (spare - before > 0) {
-        (void)munmap(reinterpret_cast<void*>(aligned + bytes), spare - before);
+        (void)munmap(memory + bytes, spare - before);
     }
-    void* memory = reinterpret_cast<void*>(aligned);
     mappedBytes.fetch_add(bytes, std::memory_order_relaxed);
 #ifdef MADV_HUGEPAGE
     // Advice only: where huge pages are off or short, the memory is the same, in small pages.

@@ -26,8 +26,9 @@ void* allocateOrNull(std::size_t bytes) {
     if (void* block = pool.allocate(bytes)) {
         return block;
     }
-    // Large blocks, and small ones once no region can be had.
-    return std::malloc(bytes == 0 ? 1 : bytes);
+    // Large blocks, and small ones once no region can be had: operator new sits on the C
+    // library's allocator, as the standard one does.
+    return std::malloc(bytes == 0 ? 1 : bytes);  // NOLINT(cppcoreguidelines-no-malloc)
 }
 
 void* allocate(std::size_t bytes) {
@@ -52,7 +53,7 @@ void release(void* block) noexcept {
     if (pool.owns(block)) {
         pool.release(block);
     } else {
-        std::free(block);
+        std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
     }
 }
 

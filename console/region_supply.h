@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 
@@ -40,7 +41,7 @@ private:
     std::size_t regionBytes_;
     bool helperStarted_ = false;
     std::atomic<bool> helperStopped_{false};
-    std::atomic<void*> ready_[regionsAhead]{};
+    std::array<std::atomic<void*>, regionsAhead> ready_{};
 };
 
 }  // namespace console
