@@ -14,7 +14,8 @@
 namespace {
 
 struct poolAllocator {
-    std::unique_ptr<console::blockPool> pool = std::make_unique<console::blockPool>(console::platform::mapAlignedMemory);
+    std::unique_ptr<console::blockPool> pool =
+        std::make_unique<console::blockPool>(console::platform::mapAlignedMemory);
     void* allocate(std::size_t bytes) { return pool->allocate(bytes); }
     void release(void* block) { pool->release(block); }
 };

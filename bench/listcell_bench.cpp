@@ -1,6 +1,6 @@
+#include "genes/reference_strand.h"
 #include "listgen/cell.h"
 #include "listgen/first_cell.h"
-#include "genes/reference_strand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +19,8 @@ void listCellConstruction(benchmark::State& state) {
     };
     for (auto _ : state) {
         listgen::cell daughter(firstHalf(mother.dna), firstHalf(mother.rnaA), firstHalf(mother.rnaB),
-                               firstHalf(mother.proteinA), firstHalf(mother.proteinB),
-                               firstHalf(mother.proteinC), firstHalf(mother.moleculeX),
-                               firstHalf(mother.moleculeY), firstHalf(mother.moleculeZ));
+                               firstHalf(mother.proteinA), firstHalf(mother.proteinB), firstHalf(mother.proteinC),
+                               firstHalf(mother.moleculeX), firstHalf(mother.moleculeY), firstHalf(mother.moleculeZ));
         benchmark::DoNotOptimize(daughter.dna.data());
     }
 }

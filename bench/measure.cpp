@@ -1,10 +1,10 @@
 // Runs one shell command and prints its wall-clock seconds and the peak resident memory, in
 // kilobytes, of the largest process it started: "<seconds> <kilobytes>".
-#include <chrono>
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

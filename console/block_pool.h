@@ -85,7 +85,7 @@ private:
     using spanDirectory = std::array<pageMap*, spans>;
     static_assert(sizeof(spanDirectory) == directoryBytes);
     spanDirectory* directory_ = nullptr;  // mapped at the first page, so a pool costs little until used
-    char* regionCursor_ = nullptr;  // pages of the newest region not yet given to a class
+    char* regionCursor_ = nullptr;        // pages of the newest region not yet given to a class
     char* regionEnd_ = nullptr;
     std::size_t bytesHeld_ = 0;
 };

@@ -5,8 +5,7 @@
 
 namespace console {
 
-outputBuffer::outputBuffer(writer write, std::size_t capacity)
-    : write_(std::move(write)), storage_(capacity) {
+outputBuffer::outputBuffer(writer write, std::size_t capacity) : write_(std::move(write)), storage_(capacity) {
     setp(storage_.data(), storage_.data() + storage_.size());
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/control_group.h"
 
+#include <fcntl.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -317,7 +317,8 @@ void* mapAlignedMemory(std::size_t bytes) {
         return nullptr;
     }
     char* start = static_cast<char*>(mapped);
-    const auto startValue = reinterpret_cast<std::uintptr_t>(start);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    const auto startValue =
+        reinterpret_cast<std::uintptr_t>(start);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::size_t before = (bytes - startValue % bytes) % bytes;
     char* memory = start + before;
     if (before > 0) {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 namespace console::platform {
 namespace {
@@ -72,10 +72,9 @@ const char* describeError(int error, char* buffer, std::size_t size) {
     if (size == 0) {
         return buffer;
     }
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                            FORMAT_MESSAGE_MAX_WIDTH_MASK,
-                                        nullptr, static_cast<DWORD>(error), 0, buffer,
-                                        static_cast<DWORD>(std::min<std::size_t>(size, 0xFFFF)), nullptr);
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK, nullptr,
+        static_cast<DWORD>(error), 0, buffer, static_cast<DWORD>(std::min<std::size_t>(size, 0xFFFF)), nullptr);
     if (length == 0) {
         std::snprintf(buffer, size, "system error %d", error);
         return buffer;
@@ -124,10 +123,8 @@ bool isModifierOnly(WORD key) {
     case VK_NUMLOCK:
     case VK_SCROLL:
     case VK_LWIN:
-    case VK_RWIN:
-        return true;
-    default:
-        return false;
+    case VK_RWIN: return true;
+    default: return false;
     }
 }
 

@@ -48,8 +48,7 @@ int reportWriteError(const char* program, int error) {
         return exitReaderLeft;
     }
     std::array<char, 256> reason{};
-    std::cerr << program << ": write error: " << platform::describeError(error, reason.data(), reason.size())
-              << '\n';
+    std::cerr << program << ": write error: " << platform::describeError(error, reason.data(), reason.size()) << '\n';
     return exitWriteError;
 }
 
@@ -67,8 +66,7 @@ runningProgram running;
     if (running.buffer != nullptr && running.buffer->pubsync() != 0) {
         std::_Exit(reportWriteError(running.name, running.buffer->error()));
     }
-    std::cerr << running.name << ": memory ran out after cell " << (*running.lastCellPrinted)()
-              << "; stopped\n";
+    std::cerr << running.name << ": memory ran out after cell " << (*running.lastCellPrinted)() << "; stopped\n";
     // Every cell and picture would be released one by one on the way out; the system
     // takes the memory back faster. All output is flushed already.
     std::_Exit(exitOutOfMemory);

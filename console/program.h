@@ -13,10 +13,11 @@ constexpr int exitReaderLeft = 141;
 
 // Runs the body of a cell program with standard output behind a large checked buffer.
 // A failed write ends the program at once with "<program>: write error: <reason>" on
-// standard error and exitWriteError (a reader that left ends it quietly, see exitReaderLeft). Exhausted memory (a failed allocation, or the budget
-// of ensureMemoryBudget spent) flushes everything printed so far, names the last cell
-// printed on standard error and ends the process with exitOutOfMemory. Otherwise the
-// output is flushed and checked and the result is 0.
+// standard error and exitWriteError (a reader that left ends it quietly, see
+// exitReaderLeft). Exhausted memory (a failed allocation, or the budget of
+// ensureMemoryBudget spent) flushes everything printed so far, names the last cell printed
+// whole on standard error and ends the process with exitOutOfMemory. Otherwise the output
+// is flushed and checked and the result is 0.
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
                    const std::function<unsigned long long()>& lastCellPrinted);
 

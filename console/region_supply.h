@@ -24,8 +24,7 @@ public:
 
     static constexpr std::size_t regionsAhead = 4;
 
-    constexpr regionSupply(regionSource source, std::size_t regionBytes)
-        : source_(source), regionBytes_(regionBytes) {}
+    constexpr regionSupply(regionSource source, std::size_t regionBytes) : source_(source), regionBytes_(regionBytes) {}
 
     // A region of regionBytes: one made ready ahead where there is one, else a fresh one. Any
     // other size is mapped directly. The first call starts the helper.

@@ -10,8 +10,7 @@ namespace {
 // The standard genetic code (NCBI table 1) in its usual compact form: the amino acids of
 // all 64 codons, with the bases of each position in the order U, C, A, G, so the codon
 // with base indices (i, j, k) sits at 16i + 4j + k. Stop codons are written '*'.
-constexpr std::string_view standardCode =
-    "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
+constexpr std::string_view standardCode = "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
 static_assert(standardCode.size() == 64, "one amino acid per codon");
 
 constexpr std::size_t byteValues = 256;

@@ -24,8 +24,7 @@ genca::genca(std::string window, char /*first*/, char /*second*/, char third)
 gencb::gencb(std::string window, char /*first*/, char second, char third)
     : genb(std::move(window)), product1(second), product2(third) {}
 
-gencz::gencz(std::string window, std::string strand)
-    : genb(std::move(window)), complement(std::move(strand)) {
+gencz::gencz(std::string window, std::string strand) : genb(std::move(window)), complement(std::move(strand)) {
     complementInPlace(complement);
 }
 

@@ -3,7 +3,6 @@
 namespace genes {
 
 // The built-in first strand of every program: eight genes of nine bases each.
-constexpr const char* referenceStrand =
-    "CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC";
+constexpr const char* referenceStrand = "CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC";
 
 }  // namespace genes

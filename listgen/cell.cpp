@@ -22,11 +22,9 @@ void makeRoomForExpression(std::vector<T>& list) {
 
 }  // namespace
 
-cell::cell(std::vector<std::string> dna_, std::vector<std::string> rnaA_,
-           std::vector<std::string> rnaB_, std::vector<std::string> proteinA_,
-           std::vector<std::string> proteinB_, std::vector<std::string> proteinC_,
-           std::vector<char> moleculeX_, std::vector<char> moleculeY_,
-           std::vector<char> moleculeZ_)
+cell::cell(std::vector<std::string> dna_, std::vector<std::string> rnaA_, std::vector<std::string> rnaB_,
+           std::vector<std::string> proteinA_, std::vector<std::string> proteinB_, std::vector<std::string> proteinC_,
+           std::vector<char> moleculeX_, std::vector<char> moleculeY_, std::vector<char> moleculeZ_)
     : dna(std::move(dna_)),
       rnaA(std::move(rnaA_)),
       rnaB(std::move(rnaB_)),

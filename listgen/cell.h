@@ -15,9 +15,8 @@ constexpr std::size_t productsPerConstruction = 10;
 // Afterwards it is a plain value, copied and assigned list by list.
 class cell {
 public:
-    cell(std::vector<std::string> dna, std::vector<std::string> rnaA,
-         std::vector<std::string> rnaB, std::vector<std::string> proteinA,
-         std::vector<std::string> proteinB, std::vector<std::string> proteinC,
+    cell(std::vector<std::string> dna, std::vector<std::string> rnaA, std::vector<std::string> rnaB,
+         std::vector<std::string> proteinA, std::vector<std::string> proteinB, std::vector<std::string> proteinC,
          std::vector<char> moleculeX, std::vector<char> moleculeY, std::vector<char> moleculeZ);
 
     std::vector<std::string> dna;       // strands; the first two form one double helix

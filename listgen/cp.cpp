@@ -36,18 +36,16 @@ std::vector<T> frontHalf(std::vector<T>& list, std::size_t room = productsPerCon
 
 // Takes the back halves of the mother's lists: call before frontDaughter.
 cell backDaughter(cell& mother) {
-    return cell(backHalf(mother.dna, genes::helixStrands), backHalf(mother.rnaA),
-                backHalf(mother.rnaB), backHalf(mother.proteinA), backHalf(mother.proteinB),
-                backHalf(mother.proteinC), backHalf(mother.moleculeX), backHalf(mother.moleculeY),
-                backHalf(mother.moleculeZ));
+    return cell(backHalf(mother.dna, genes::helixStrands), backHalf(mother.rnaA), backHalf(mother.rnaB),
+                backHalf(mother.proteinA), backHalf(mother.proteinB), backHalf(mother.proteinC),
+                backHalf(mother.moleculeX), backHalf(mother.moleculeY), backHalf(mother.moleculeZ));
 }
 
 // Takes what is left of the mother's lists.
 cell frontDaughter(cell& mother) {
-    return cell(frontHalf(mother.dna, genes::helixStrands), frontHalf(mother.rnaA),
-                frontHalf(mother.rnaB), frontHalf(mother.proteinA), frontHalf(mother.proteinB),
-                frontHalf(mother.proteinC), frontHalf(mother.moleculeX), frontHalf(mother.moleculeY),
-                frontHalf(mother.moleculeZ));
+    return cell(frontHalf(mother.dna, genes::helixStrands), frontHalf(mother.rnaA), frontHalf(mother.rnaB),
+                frontHalf(mother.proteinA), frontHalf(mother.proteinB), frontHalf(mother.proteinC),
+                frontHalf(mother.moleculeX), frontHalf(mother.moleculeY), frontHalf(mother.moleculeZ));
 }
 
 }  // namespace

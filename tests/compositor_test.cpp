@@ -1,7 +1,7 @@
 #include "treegen/compositor.h"
 
-#include "printed_picture.h"
 #include "expected_treecell.h"
+#include "printed_picture.h"
 #include "strands.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 
 namespace {
 
-using testing_support::printed;
 using testing_support::countOf;
 using testing_support::groupLine;
+using testing_support::printed;
 using testing_support::reference;
 using treegen::component;
 using treegen::composite;
@@ -98,12 +98,10 @@ TEST(Compositor, AStrandWithoutBasesGivesDashesAndStillTheMarkers) {
     const std::string noBases(72, 'n');
     treegen::compositor maker;
     EXPECT_EQ(printed(*maker.composeComposite1(noBases)),
-              groupLine("---------", 10) + groupLine("---------", 10) + groupLine("---", 10) +
-                  groupLine("---", 10) + groupLine("---", 10) + groupLine("X", 10) +
-                  groupLine("Y", 10) + groupLine("Z", 10) + "\n\n\n\n");
+              groupLine("---------", 10) + groupLine("---------", 10) + groupLine("---", 10) + groupLine("---", 10) +
+                  groupLine("---", 10) + groupLine("X", 10) + groupLine("Y", 10) + groupLine("Z", 10) + "\n\n\n\n");
     EXPECT_EQ(printed(*maker.composeComposite2(noBases)),
-              groupLine("---------", 20) + groupLine("---------", 20) +
-                  groupLine("---------", 20) + "\n\n");
+              groupLine("---------", 20) + groupLine("---------", 20) + groupLine("---------", 20) + "\n\n");
 }
 
 TEST(Compositor, AStrandOfFiftyFourBasesStillGivesAllEightGroups) {
@@ -114,10 +112,9 @@ TEST(Compositor, AStrandOfFiftyFourBasesStillGivesAllEightGroups) {
 // Outside what the programs ever pass: windows beyond a short strand's end are empty.
 TEST(Compositor, WindowsBeyondTheEndOfAShortStrandAreEmpty) {
     treegen::compositor maker;
-    EXPECT_EQ(printed(*maker.composeComposite1("TAC")),
-              groupLine("AUG", 10) + groupLine("", 10) + groupLine("", 10) + groupLine("", 10) +
-                  groupLine("", 10) + groupLine("X", 10) + groupLine("Y", 10) + groupLine("Z", 10) +
-                  "\n\n\n\n");
+    EXPECT_EQ(printed(*maker.composeComposite1("TAC")), groupLine("AUG", 10) + groupLine("", 10) + groupLine("", 10) +
+                                                            groupLine("", 10) + groupLine("", 10) + groupLine("X", 10) +
+                                                            groupLine("Y", 10) + groupLine("Z", 10) + "\n\n\n\n");
     // The window at 3 holds the last base alone, a piece of one letter; those at 6 and 9 are empty.
     EXPECT_EQ(printed(*maker.composeComposite2("ACGT")),
               groupLine("-", 20) + groupLine("", 20) + groupLine("", 20) + "\n\n");

@@ -60,7 +60,8 @@ TEST(OutputBuffer, SendsWhatItHoldsWhenAPieceNoLongerFits) {
     recordingWriter sink;
     console::outputBuffer buffer(sink.asWriter(), 4);
     std::ostream out(&buffer);
-    out << "ab" << "cde";
+    out << "ab"
+        << "cde";
     EXPECT_EQ(sink.blocks, (std::vector<std::string>{"ab"}));
     out.flush();
     EXPECT_EQ(sink.blocks, (std::vector<std::string>{"ab", "cde"}));
@@ -115,17 +116,40 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, MemoryBudgetWithin,
     ::testing::Values(
         budgetCase{"NoLimitAtAll", {unlimited, unlimited, unlimited, unlimited}, unlimited, unlimited, unlimited},
-        budgetCase{"HalfOfPhysical", {16 * gibibyte, unlimited, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
-        budgetCase{"ContainerTighterThanHalf", {16 * gibibyte, 4 * gibibyte, unlimited, unlimited}, 3584 * mebibyte, unlimited, unlimited},
-        budgetCase{"ContainerLooserThanHalf", {16 * gibibyte, 12 * gibibyte, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
-        budgetCase{"UlimitV", {16 * gibibyte, unlimited, 256 * mebibyte, unlimited}, 8 * gibibyte, 224 * mebibyte, unlimited},
-        budgetCase{"SmallLimitKeepsEightMebibytes", {16 * gibibyte, unlimited, unlimited, 32 * mebibyte}, 8 * gibibyte, unlimited, 24 * mebibyte},
-        budgetCase{"LimitBelowTheReserve", {16 * gibibyte, unlimited, unlimited, 4 * mebibyte}, 8 * gibibyte, unlimited, 0},
+        budgetCase{
+            "HalfOfPhysical", {16 * gibibyte, unlimited, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
+        budgetCase{"ContainerTighterThanHalf",
+                   {16 * gibibyte, 4 * gibibyte, unlimited, unlimited},
+                   3584 * mebibyte,
+                   unlimited,
+                   unlimited},
+        budgetCase{"ContainerLooserThanHalf",
+                   {16 * gibibyte, 12 * gibibyte, unlimited, unlimited},
+                   8 * gibibyte,
+                   unlimited,
+                   unlimited},
+        budgetCase{
+            "UlimitV", {16 * gibibyte, unlimited, 256 * mebibyte, unlimited}, 8 * gibibyte, 224 * mebibyte, unlimited},
+        budgetCase{"SmallLimitKeepsEightMebibytes",
+                   {16 * gibibyte, unlimited, unlimited, 32 * mebibyte},
+                   8 * gibibyte,
+                   unlimited,
+                   24 * mebibyte},
+        budgetCase{
+            "LimitBelowTheReserve", {16 * gibibyte, unlimited, unlimited, 4 * mebibyte}, 8 * gibibyte, unlimited, 0},
         // Windows: the user address space of a 64-bit process (128 TiB) and a job object's
         // commit limit of 1 GiB.
-        budgetCase{"WindowsJobObject", {8 * gibibyte, unlimited, std::size_t{128} << 40, gibibyte}, 4 * gibibyte, std::size_t{112} << 40, 896 * mebibyte},
+        budgetCase{"WindowsJobObject",
+                   {8 * gibibyte, unlimited, std::size_t{128} << 40, gibibyte},
+                   4 * gibibyte,
+                   std::size_t{112} << 40,
+                   896 * mebibyte},
         // Windows, 32-bit process: 2 GiB of user address space is the tightest limit.
-        budgetCase{"WindowsThirtyTwoBit", {8 * gibibyte, unlimited, 2 * gibibyte, unlimited}, 4 * gibibyte, 1792 * mebibyte, unlimited}),
+        budgetCase{"WindowsThirtyTwoBit",
+                   {8 * gibibyte, unlimited, 2 * gibibyte, unlimited},
+                   4 * gibibyte,
+                   1792 * mebibyte,
+                   unlimited}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
@@ -144,7 +168,7 @@ TEST(MemoryUse, TheAllocatorsFiguresFollowWhatTheProgramHolds) {
         GTEST_SKIP() << "this C library does not tell what its allocator holds";
     }
     // Small blocks from the heap, large ones mapped one by one: both are counted.
-    std::vector<std::vector<char>> held;
+    std::vector<std::vector<char> > held;
     for (std::size_t i = 0; i < 512; ++i) {
         held.emplace_back(std::size_t{32} << 10, 'x');
     }

@@ -33,9 +33,11 @@ std::ostream& operator<<(std::ostream& out, const groupCase& shown) {
 }
 
 // Lines of mountinfo as the kernel writes them, for the mounts the cases use.
-const std::string unifiedAtTop = "30 23 0:26 / /sys/fs/cgroup rw,nosuid,nodev,noexec,relatime shared:4 - cgroup2 cgroup2 rw,nsdelegate\n";
+const std::string unifiedAtTop =
+    "30 23 0:26 / /sys/fs/cgroup rw,nosuid,nodev,noexec,relatime shared:4 - cgroup2 cgroup2 rw,nsdelegate\n";
 const std::string rootFileSystem = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
-const std::string memoryController = "35 31 0:32 / /sys/fs/cgroup/memory rw,relatime shared:9 - cgroup cgroup rw,memory\n";
+const std::string memoryController =
+    "35 31 0:32 / /sys/fs/cgroup/memory rw,relatime shared:9 - cgroup cgroup rw,memory\n";
 const std::string cpuController = "32 31 0:29 / /sys/fs/cgroup/cpu rw,relatime shared:6 - cgroup cgroup rw,cpu\n";
 
 const std::vector<groupCase> groupCases{
@@ -60,9 +62,8 @@ const std::vector<groupCase> groupCases{
     // other controllers; the unified hierarchy of a hybrid system mounted at unified/.
     groupCase{"MemoryControllerAndHybridUnified",
               {{"proc/self/cgroup", "9:name=systemd:/\n5:cpu,cpuacct:/\n4:memory:/process_api/9393af\n0::/\n"},
-               {"proc/self/mountinfo",
-                rootFileSystem + cpuController + memoryController +
-                    "41 31 0:38 / /sys/fs/cgroup/unified rw,relatime - cgroup2 cgroup2 rw\n"},
+               {"proc/self/mountinfo", rootFileSystem + cpuController + memoryController +
+                                           "41 31 0:38 / /sys/fs/cgroup/unified rw,relatime - cgroup2 cgroup2 rw\n"},
                {"sys/fs/cgroup/memory/memory.limit_in_bytes", "9223372036854771712\n"},
                {"sys/fs/cgroup/memory/process_api/memory.limit_in_bytes", "9223372036854771712\n"},
                {"sys/fs/cgroup/memory/process_api/9393af/memory.limit_in_bytes", "805306368\n"},
@@ -121,8 +122,7 @@ const std::vector<groupCase> groupCases{
 class ControlGroupMemoryLimit : public ::testing::TestWithParam<groupCase> {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(::testing::TempDir()) /
-                ("control-groups-" + std::string(GetParam().name));
+        root_ = std::filesystem::path(::testing::TempDir()) / ("control-groups-" + std::string(GetParam().name));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         for (const auto& [path, text] : GetParam().files) {

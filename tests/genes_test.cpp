@@ -82,24 +82,21 @@ TEST_P(TranslationEdges, TranscribesAndTranslatesTheWholeWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, TranslationEdges,
-    ::testing::Values(translationCase{"", "", ""},                  // nothing to do
-                      translationCase{"TAC", "AUG", "M"},           // one full codon
-                      translationCase{"TACG", "AUGC", "M-"},        // one trailing letter
-                      translationCase{"TACGT", "AUGCA", "M-"},      // two trailing letters
-                      translationCase{"ATT", "UAA", "-"},           // stop codons
-                      translationCase{"ATC", "UAG", "-"},
-                      translationCase{"ACT", "UGA", "-"},
+    ::testing::Values(translationCase{"", "", ""},              // nothing to do
+                      translationCase{"TAC", "AUG", "M"},       // one full codon
+                      translationCase{"TACG", "AUGC", "M-"},    // one trailing letter
+                      translationCase{"TACGT", "AUGCA", "M-"},  // two trailing letters
+                      translationCase{"ATT", "UAA", "-"},       // stop codons
+                      translationCase{"ATC", "UAG", "-"}, translationCase{"ACT", "UGA", "-"},
                       translationCase{"TACATTTAC", "AUGUAAAUG", "M-M"},  // stop does not end it
-                      translationCase{"tac", "---", "-"},           // lower case unknown
-                      translationCase{"TAXCAT", "AU-GUA", "-V"},    // a foreign letter spoils its codon only
-                      translationCase{"UTU", "-A-", "-"},           // U is no DNA base
-                      translationCase{"ACGCTGCTTAAGCCTGTGTATTTTGAT",
-                                      "UGCGACGAAUUCGGACACAUAAAACUA", "CDEFGHIKL"}));
+                      translationCase{"tac", "---", "-"},                // lower case unknown
+                      translationCase{"TAXCAT", "AU-GUA", "-V"},         // a foreign letter spoils its codon only
+                      translationCase{"UTU", "-A-", "-"},                // U is no DNA base
+                      translationCase{"ACGCTGCTTAAGCCTGTGTATTTTGAT", "UGCGACGAAUUCGGACACAUAAAACUA", "CDEFGHIKL"}));
 
 TEST(GeneticCode, GeneWindowsOfTheReferenceStrandYieldTheirProteins) {
     const std::string reference = genes::referenceStrand;
-    const std::vector<std::string> proteins = {"ACD", "EFG", "HIK", "LMN",
-                                               "PQR", "STV", "WYA", "CDE"};
+    const std::vector<std::string> proteins = {"ACD", "EFG", "HIK", "LMN", "PQR", "STV", "WYA", "CDE"};
     for (std::size_t gene = 0; gene < proteins.size(); ++gene) {
         EXPECT_EQ(genes::genb(reference.substr(9 * gene, 9)).protein, proteins[gene]) << "gene " << gene;
     }
@@ -129,13 +126,12 @@ TEST_P(Complementing, PairsEveryBaseInTheSameDirection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strands, Complementing,
-    ::testing::Values(
-        complementCase{"", ""}, complementCase{"ACGT", "TGCA"}, complementCase{"acgt", "----"},
-        complementCase{"AAC-XG", "TTG--C"},
-        complementCase{genes::referenceStrand,
-                       "GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG"},
-        complementCase{"GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG",
-                       genes::referenceStrand}));
+    ::testing::Values(complementCase{"", ""}, complementCase{"ACGT", "TGCA"}, complementCase{"acgt", "----"},
+                      complementCase{"AAC-XG", "TTG--C"},
+                      complementCase{genes::referenceStrand,
+                                     "GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG"},
+                      complementCase{"GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG",
+                                     genes::referenceStrand}));
 
 TEST(Complementing, WindowAndStrandAreIndependent) {
     const genes::gencz one("ACACTACTC", "ACGT");

@@ -42,8 +42,8 @@ TEST(ListCell, FirstCellHoldsTwentyOfEveryProductAndTheReplicatedHelix) {
 }
 
 TEST(ListCell, ExpressionAppendsTenProductsBehindWhatWasPassedIn) {
-    const listgen::cell made({reference, partner}, {"r1", "r2"}, {"b"}, {"pa"}, {}, {"pc1", "pc2"},
-                             {'1'}, {}, {'3', '4'});
+    const listgen::cell made({reference, partner}, {"r1", "r2"}, {"b"}, {"pa"}, {}, {"pc1", "pc2"}, {'1'}, {},
+                             {'3', '4'});
     EXPECT_EQ(made.rnaA, joined({"r1", "r2"}, times(10, "GCAUGCGAC")));
     EXPECT_EQ(made.rnaB, joined({"b"}, times(10, "GAAUUCGGA")));
     EXPECT_EQ(made.proteinA, joined({"pa"}, times(10, "HIK")));

@@ -28,7 +28,7 @@ struct launch {
     bool nonBlockingOutput = false;  // the output pipe set O_NONBLOCK, as some parents leave it
     int readDelayMilliseconds = 0;   // the reader starts this late
     bool ignoreSigpipe = false;
-    std::vector<int> ignoredSignals;  // ignored from the start, as nohup does for SIGHUP
+    std::vector<int> ignoredSignals;    // ignored from the start, as nohup does for SIGHUP
     std::size_t addressSpaceLimit = 0;  // bytes, 0 for none (ulimit -v)
     std::size_t dataLimit = 0;          // bytes, 0 for none (ulimit -d)
     int timeoutSeconds = 120;

@@ -1,15 +1,15 @@
 #include "process.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace testing_support {
@@ -37,8 +37,7 @@ void closeIfOpen(int& descriptor) {
     }
 }
 
-[[noreturn]] void becomeProgram(const launch& how, const pipeEnds& in, const pipeEnds& out,
-                                const pipeEnds& err) {
+[[noreturn]] void becomeProgram(const launch& how, const pipeEnds& in, const pipeEnds& out, const pipeEnds& err) {
     if (how.input == inputMode::text) {
         dup2(in.read, STDIN_FILENO);
     } else {
@@ -51,15 +50,9 @@ void closeIfOpen(int& descriptor) {
         }
         dup2(out.write, STDOUT_FILENO);
         break;
-    case outputMode::file:
-        dup2(open(how.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-        break;
-    case outputMode::devFull:
-        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        break;
-    case outputMode::closed:
-        close(STDOUT_FILENO);
-        break;
+    case outputMode::file: dup2(open(how.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO); break;
+    case outputMode::devFull: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+    case outputMode::closed: close(STDOUT_FILENO); break;
     }
     dup2(err.write, STDERR_FILENO);
     signal(SIGPIPE, how.ignoreSigpipe ? SIG_IGN : SIG_DFL);
@@ -213,8 +206,7 @@ runningProcess::~runningProcess() {
 bool runningProcess::readUntilEndsWith(const std::string& text, int timeoutSeconds) {
     const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
     std::vector<char> chunk(1 << 16);
-    while (output_.size() < text.size() ||
-           output_.compare(output_.size() - text.size(), text.size(), text) != 0) {
+    while (output_.size() < text.size() || output_.compare(output_.size() - text.size(), text.size(), text) != 0) {
         pollfd watched{outputDescriptor_, POLLIN, 0};
         if (poll(&watched, 1, millisecondsUntil(deadline)) <= 0) {
             return false;

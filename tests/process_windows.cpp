@@ -67,8 +67,8 @@ outcome run(const launch& how) {
     startup.hStdError = err.write;
     std::string commandLine = "\"" + how.program + "\"";
     PROCESS_INFORMATION started{};
-    if (CreateProcessA(how.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       nullptr, &startup, &started) == FALSE) {
+    if (CreateProcessA(how.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                       &started) == FALSE) {
         throw std::runtime_error("CreateProcess failed for " + how.program);
     }
     closeIfOpen(started.hThread);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -68,7 +68,8 @@ TEST_P(CappedProgram, PrintsSevenCellsAndThePromptThenEndsWithStatusZero) {
     how.inputText = input.text;
     const outcome result = testing_support::run(how);
     EXPECT_TRUE(result.out == testing_support::asWritten(run.cells(7)) + prompt)
-        << "first difference at byte " << firstDifference(result.out, testing_support::asWritten(run.cells(7)) + prompt);
+        << "first difference at byte "
+        << firstDifference(result.out, testing_support::asWritten(run.cells(7)) + prompt);
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(result.err.empty()) << result.err;
@@ -81,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          inputCase{"LineEnd", inputMode::text, "\n"},
                                          inputCase{"LetterAndMore", inputMode::text, "q and more\n"},
                                          inputCase{"Closed", inputMode::closed, ""})),
-    [](const auto& shown) {
-        return std::string(std::get<0>(shown.param).name) + "_" + std::get<1>(shown.param).name;
-    });
+    [](const auto& shown) { return std::string(std::get<0>(shown.param).name) + "_" + std::get<1>(shown.param).name; });
 
 // The endless programs begin as the capped ones do and go on with consecutive numbers.
 struct endlessCase {

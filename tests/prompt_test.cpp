@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 // The closing prompt of the capped programs: it must be visible before the program waits,
 // and one character must be enough, also in a real terminal where a key comes without Enter.
@@ -55,10 +55,8 @@ class terminalSession {
 public:
     static constexpr const char* shellPrompt = "ready>";
 
-    explicit terminalSession(const std::string& program)
-        : server_("cellsim-test-" + std::to_string(getpid())) {
-        tmux("-f /dev/null new-session -d -s cells -x 160 -y 50 \"env PS1='" +
-             std::string(shellPrompt) + " ' sh\"");
+    explicit terminalSession(const std::string& program) : server_("cellsim-test-" + std::to_string(getpid())) {
+        tmux("-f /dev/null new-session -d -s cells -x 160 -y 50 \"env PS1='" + std::string(shellPrompt) + " ' sh\"");
         tty_ = tmux("display-message -p -t cells '#{pane_tty}'");
         shellIsBack();
         settingsBefore_ = settings();
@@ -186,7 +184,8 @@ TEST_P(CappedPrompt, WaitsForTheKeyOnATerminalLeftNonBlocking) {
     }
     const terminalSession terminal(
         std::string("python3 -c \"import fcntl, os, sys; fcntl.fcntl(0, fcntl.F_SETFL, os.O_NONBLOCK); "
-        "os.execv(sys.argv[1], sys.argv[1:])\" ") + GetParam().path);
+                    "os.execv(sys.argv[1], sys.argv[1:])\" ") +
+        GetParam().path);
     ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(terminal.screen().find("status="), std::string::npos) << terminal.screen();

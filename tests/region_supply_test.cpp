@@ -1,5 +1,5 @@
-#include "console/platform.h"
 #include "console/region_supply.h"
+#include "console/platform.h"
 
 #include <gtest/gtest.h>
 

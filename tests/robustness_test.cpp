@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <regex>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 
 // How the programs end when their surroundings fail them: output that cannot be written,
 // a reader that leaves, memory that runs out.
@@ -56,8 +56,7 @@ TEST_P(EveryProgram, NamesItselfInMessagesWhateverItWasStartedAs) {
     EXPECT_EQ(result.err, "?]0;owned?" + std::string(54, 'x') + ": write error: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
-                         ::testing::Values(listCapped, listEndless, treeCapped, treeEndless),
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::Values(listCapped, listEndless, treeCapped, treeEndless),
                          programName);
 
 // The capped programs may hand all their text to the pipe before the reader leaves, so a
@@ -83,8 +82,7 @@ TEST_P(EndlessReader, WaitsForALateReaderOnANonBlockingPipe) {
     EXPECT_EQ(result.signal, SIGPIPE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless),
-                         programName);
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless), programName);
 
 // The endless programs under a small memory limit: they must stop in order, with every
 // cell printed so far delivered whole and numbered without a gap.
@@ -98,14 +96,12 @@ std::ostream& operator<<(std::ostream& out, limitKind kind) {
 // limits by what the allocator reports, and stop in order before an allocation fails.
 enum class procFiles { readable, hidden };
 
-class EndlessProgramMemory
-    : public ::testing::TestWithParam<std::tuple<program, limitKind, procFiles>> {};
+class EndlessProgramMemory : public ::testing::TestWithParam<std::tuple<program, limitKind, procFiles>> {};
 
 // A script that hides /proc under an empty file system in a mount namespace of its own, then
 // runs the program; it ends with 200 where the system does not allow that.
 std::string hidingProc(const program& run) {
-    const std::string script =
-        ::testing::TempDir() + "hide-proc-" + std::to_string(getpid()) + "-" + run.name + ".sh";
+    const std::string script = ::testing::TempDir() + "hide-proc-" + std::to_string(getpid()) + "-" + run.name + ".sh";
     std::ofstream(script) << "#!/bin/sh\n"
                           << "unshare -m true 2>/dev/null || exit 200\n"
                           << "exec unshare -m sh -c \"mount -t tmpfs none /proc 2>/dev/null || exit 200; exec '"
@@ -143,16 +139,15 @@ TEST_P(EndlessProgramMemory, StopsInOrderUnderAMemoryLimit) {
         << "output of " << result.out.size() << " bytes is not cells 1 to " << lastCell;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, EndlessProgramMemory,
-    ::testing::Combine(::testing::Values(listEndless, treeEndless),
-                       ::testing::Values(limitKind::addressSpace, limitKind::data),
-                       ::testing::Values(procFiles::readable, procFiles::hidden)),
-    [](const auto& shown) {
-        return std::string(std::get<0>(shown.param).name) +
-               (std::get<1>(shown.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data") +
-               (std::get<2>(shown.param) == procFiles::hidden ? "_WithoutProc" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramMemory,
+                         ::testing::Combine(::testing::Values(listEndless, treeEndless),
+                                            ::testing::Values(limitKind::addressSpace, limitKind::data),
+                                            ::testing::Values(procFiles::readable, procFiles::hidden)),
+                         [](const auto& shown) {
+                             return std::string(std::get<0>(shown.param).name) +
+                                    (std::get<1>(shown.param) == limitKind::addressSpace ? "_AddressSpace" : "_Data") +
+                                    (std::get<2>(shown.param) == procFiles::hidden ? "_WithoutProc" : "");
+                         });
 
 // Under the tightest limits the system can start a program with, every one of them either
 // finishes (a capped program that fits) or ends in order: the memory message naming the last
@@ -213,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& shown) {
         const tinyLimit limit = std::get<1>(shown.param);
         return std::string(std::get<0>(shown.param).name) +
-               (limit.kind == limitKind::addressSpace ? "_AddressSpace" : "_Data") +
-               std::to_string(limit.kibibytes) + "KiB";
+               (limit.kind == limitKind::addressSpace ? "_AddressSpace" : "_Data") + std::to_string(limit.kibibytes) +
+               "KiB";
     });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <string>
 #include <thread>
 #include <tuple>
-#include <unistd.h>
 
 // The endless programs asked to stop: they finish the division under way, write every whole
 // cell and nothing more, and then end the way the request asks.
@@ -94,15 +94,17 @@ TEST_P(EndlessStopRequest, EndsByTheSignalAfterTheLastWholeCell) {
     expectWholeCells(run, cells.text());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, EndlessStopRequest,
-    ::testing::Combine(::testing::Values(testing_support::listEndless, testing_support::treeEndless),
-                       ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
-    [](const auto& shown) {
-        const int signalNumber = std::get<1>(shown.param);
-        return std::string(std::get<0>(shown.param).name) + "_" +
-               (signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM" : "SIGHUP");
-    });
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessStopRequest,
+                         ::testing::Combine(::testing::Values(testing_support::listEndless,
+                                                              testing_support::treeEndless),
+                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                         [](const auto& shown) {
+                             const int signalNumber = std::get<1>(shown.param);
+                             return std::string(std::get<0>(shown.param).name) + "_" +
+                                    (signalNumber == SIGINT    ? "SIGINT"
+                                     : signalNumber == SIGTERM ? "SIGTERM"
+                                                               : "SIGHUP");
+                         });
 
 class EndlessProgramStopping : public ::testing::TestWithParam<program> {};
 

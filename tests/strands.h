@@ -6,10 +6,8 @@
 // The two strands of the built-in double helix, written out as the tests expect them.
 namespace testing_support {
 
-const std::string reference =
-    "CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC";
-const std::string partner =
-    "GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG";
+const std::string reference = "CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC";
+const std::string partner = "GCATGCGACGAATTCGGACACATAAAACTAATGAACCCACAAAGAAGCACAGTATGGTACGCCTGTGATGAG";
 
 // `item` followed by one blank, `times` times over.
 std::string repeated(const std::string& item, int times);

@@ -2,8 +2,8 @@
 #include "treegen/compositor.h"
 
 #include "captured_output.h"
-#include "printed_picture.h"
 #include "expected_treecell.h"
+#include "printed_picture.h"
 #include "strands.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 namespace {
 
 using testing_support::capturedOutput;
-using testing_support::printed;
 using testing_support::partner;
+using testing_support::printed;
 using testing_support::reference;
 using strings = std::vector<std::string>;
 

@@ -26,10 +26,10 @@ void eraseFirst(composite& picture) {
 
 }  // namespace
 
-cell::cell(std::vector<std::string> dna_, composite* image_)
-    : dna(std::move(dna_)), image(image_) {
+cell::cell(std::vector<std::string> dna_, composite* image_) : dna(std::move(dna_)), image(image_) {
     ++Number;
-    std::cout << "Cell " << Number << "\n\n" << "Picture 1:\n\n";
+    std::cout << "Cell " << Number << "\n\n"
+              << "Picture 1:\n\n";
     printStrands();
     image->displayImage();
 

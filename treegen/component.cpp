@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <iostream>
-#include <string>
 #include <streambuf>
+#include <string>
 #include <utility>
 
 namespace treegen {

@@ -50,11 +50,10 @@ composite* compositor::composeComposite1(std::string strand) {
     const genes::genb gene4(genes::geneWindow(strand, 4));
     const genes::genca gene5(genes::geneWindow(strand, 5), 'U', 'V', 'X');
     const genes::gencb gene6(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
-    const std::array<component*, 8> leaves = {
-        store.makePolymer(gene0.rna),        store.makePolymer(gene1.rna),
-        store.makePolymer(gene2.protein),    store.makePolymer(gene3.protein),
-        store.makePolymer(gene4.protein),    store.makeMonomer(gene5.product),
-        store.makeMonomer(gene6.product1),   store.makeMonomer(gene6.product2)};
+    const std::array<component*, 8> leaves = {store.makePolymer(gene0.rna),      store.makePolymer(gene1.rna),
+                                              store.makePolymer(gene2.protein),  store.makePolymer(gene3.protein),
+                                              store.makePolymer(gene4.protein),  store.makeMonomer(gene5.product),
+                                              store.makeMonomer(gene6.product1), store.makeMonomer(gene6.product2)};
 
     const auto groups = groupsOf(leaves, 10);
     composite* inner = store.makeComposite();

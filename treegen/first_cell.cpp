@@ -15,8 +15,7 @@ namespace treegen {
 cell firstCell() {
     // Only the first strand is built in; its partner is made by pairing.
     std::vector<std::string> strands{genes::referenceStrand};
-    strands.push_back(
-        genes::gencz(genes::geneWindow(strands[0], genes::replicationGene), strands[0]).complement);
+    strands.push_back(genes::gencz(genes::geneWindow(strands[0], genes::replicationGene), strands[0]).complement);
 
     compositor maker;
     composite* picture = maker.composeComposite1(strands[0]);
