@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/block_pool.h"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -18,9 +20,7 @@ namespace console {
 // `regionsAhead` regions that have not been handed out.
 class regionSupply {
 public:
-    // Maps `bytes` (a power of two) of zeroed, writable memory aligned to `bytes`; nullptr
-    // when refused.
-    using regionSource = void* (*)(std::size_t bytes);
+    using regionSource = blockPool::regionSource;
 
     static constexpr std::size_t regionsAhead = 4;
 

@@ -128,10 +128,17 @@ private:
     std::string settingsBefore_;
 };
 
-TEST_P(CappedPrompt, EndsOnASingleKeyInATerminalWithoutEnter) {
-    if (!terminalSession::available()) {
-        GTEST_SKIP() << "tmux is not installed";
+// The prompt in a real terminal; skipped where tmux is missing.
+class CappedPromptInTerminal : public ::testing::TestWithParam<program> {
+protected:
+    void SetUp() override {
+        if (!terminalSession::available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
     }
+};
+
+TEST_P(CappedPromptInTerminal, EndsOnASingleKeyInATerminalWithoutEnter) {
     const terminalSession terminal(GetParam().path);
     ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
     terminal.tmux("send-keys -t cells x");
@@ -139,10 +146,7 @@ TEST_P(CappedPrompt, EndsOnASingleKeyInATerminalWithoutEnter) {
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
 }
 
-TEST_P(CappedPrompt, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
-    if (!terminalSession::available()) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
+TEST_P(CappedPromptInTerminal, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
     const terminalSession terminal(GetParam().path);
     ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
     // While it waits, the terminal hands over single keys...
@@ -155,10 +159,7 @@ TEST_P(CappedPrompt, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
 }
 
-TEST_P(CappedPrompt, GivesTheTerminalBackWhileStoppedAndTakesOneKeyAfterFg) {
-    if (!terminalSession::available()) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
+TEST_P(CappedPromptInTerminal, GivesTheTerminalBackWhileStoppedAndTakesOneKeyAfterFg) {
     const terminalSession terminal(GetParam().path);
     ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
     terminal.tmux("send-keys -t cells C-z");
@@ -176,11 +177,11 @@ TEST_P(CappedPrompt, GivesTheTerminalBackWhileStoppedAndTakesOneKeyAfterFg) {
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
 }
 
-TEST_P(CappedPrompt, WaitsForTheKeyOnATerminalLeftNonBlocking) {
+TEST_P(CappedPromptInTerminal, WaitsForTheKeyOnATerminalLeftNonBlocking) {
     // A parent may leave the shared terminal non-blocking; a read that would block is then
     // no key.
-    if (!terminalSession::available() || std::system("python3 -c pass > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "tmux or python3 is not installed";
+    if (std::system("python3 -c pass > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "python3 is not installed";
     }
     const terminalSession terminal(
         std::string("python3 -c \"import fcntl, os, sys; fcntl.fcntl(0, fcntl.F_SETFL, os.O_NONBLOCK); "
@@ -194,6 +195,9 @@ TEST_P(CappedPrompt, WaitsForTheKeyOnATerminalLeftNonBlocking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CappedPrompt,
+                         ::testing::Values(testing_support::listCapped, testing_support::treeCapped),
+                         testing_support::programName);
+INSTANTIATE_TEST_SUITE_P(Programs, CappedPromptInTerminal,
                          ::testing::Values(testing_support::listCapped, testing_support::treeCapped),
                          testing_support::programName);
 
