@@ -158,6 +158,15 @@ TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
     EXPECT_GT(budget.residentLimit, std::size_t{64} << 20);
 }
 
+TEST(MemoryBudget, LetsAProcessWellWithinItGoOnAtEveryLook) {
+    // The budget is worked out afresh at the first call and looked at every 64th.
+    console::forgetMemoryBudget();
+    for (int division = 0; division < 1000; ++division) {
+        ASSERT_NO_THROW(console::ensureMemoryBudget()) << "division " << division;
+    }
+    console::forgetMemoryBudget();
+}
+
 TEST(MemoryUse, TheAllocatorsFiguresFollowWhatTheProgramHolds) {
     // The measure the budget falls back to where /proc cannot be read.
 #if defined(CELLSIM_SANITIZED)

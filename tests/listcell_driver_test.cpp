@@ -1,6 +1,7 @@
 #include "listgen/cell.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
+#include "listgen/printing.h"
 
 #include "captured_output.h"
 #include "expected_listcell.h"
@@ -28,6 +29,16 @@ TEST(ListDriver, PrintsSevenCellsAndKeepsTheirEightDaughtersQueued) {
         EXPECT_EQ(queued.dna, (std::vector<std::string>{reference, partner, reference, partner}));
         EXPECT_EQ(queued.rnaA.size(), 20u);
     }
+}
+
+TEST(ListDriver, RecordsTheLastCellPrintedForTheMessageOnRunningOutOfMemory) {
+    listgen::forgetCellsPrinted();
+    EXPECT_EQ(listgen::lastCellPrinted(), 0u);
+    const capturedOutput output;
+    const listgen::cp driver(listgen::firstCell());
+    EXPECT_EQ(listgen::lastCellPrinted(), 7u);
+    listgen::forgetCellsPrinted();
+    EXPECT_EQ(listgen::lastCellPrinted(), 0u);
 }
 
 TEST(ListDriver, CutsAnOddListWithTheExtraElementInTheBackHalf) {

@@ -41,6 +41,7 @@ TEST(TreeDriver, DaughtersTakeTheFrontAndBackStrandsAndTheMothersPictures) {
     const std::string text = output.text();
 
     EXPECT_EQ(treegen::cell::Number, 7);
+    EXPECT_EQ(treegen::lastCellPrinted(), 7);
     EXPECT_EQ(firstPictureStrands(text, 2), marked + "\n" + markedComplement);
     EXPECT_EQ(firstPictureStrands(text, 3), reference + "\n" + partner);
     EXPECT_EQ(text.find("Cell 8"), std::string::npos);
