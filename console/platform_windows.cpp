@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types that windows.h declares.
+#include <psapi.h>
 
 namespace console::platform {
 namespace {
