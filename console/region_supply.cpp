@@ -2,6 +2,7 @@
 
 #include "console/platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -46,8 +47,13 @@ void* regionSupply::take(std::size_t bytes) {
 
 void regionSupply::prepareAhead() {
     platform::blockSignalsOnThisThread();
+    // While the program takes regions, the helper looks again soon; while it takes none (its
+    // reader has paused it, say), ever more rarely, so that an idle program stays idle.
+    constexpr std::chrono::microseconds soon{500};
+    constexpr std::chrono::microseconds rarely{100000};
+    std::chrono::microseconds pause = soon;
     for (;;) {
-        bool allReady = true;
+        bool madeAny = false;
         for (std::atomic<void*>& slot : ready_) {
             if (slot.load(std::memory_order_acquire) != nullptr) {
                 continue;
@@ -60,12 +66,10 @@ void regionSupply::prepareAhead() {
             }
             touchEveryPage(region, regionBytes_);
             slot.store(region, std::memory_order_release);
-            allReady = false;
+            madeAny = true;
         }
-        if (allReady) {
-            // The program takes a region every few milliseconds at most.
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        pause = madeAny ? soon : std::min(pause * 2, rarely);
+        std::this_thread::sleep_for(pause);
     }
 }
 
