@@ -22,10 +22,6 @@ std::uint8_t blockPool::classOf(const void* address) const {
     return (*(*directory_)[span])[(value >> pageBits) & (pagesPerSpan - 1)];
 }
 
-bool blockPool::owns(const void* block) const {
-    return classOf(block) != 0;
-}
-
 // A fresh page from the newest region, mapping a new region when that one is used up.
 char* blockPool::takePage() {
     if (regionCursor_ == regionEnd_) {
@@ -96,9 +92,13 @@ void* blockPool::allocate(std::size_t bytes) {
     return block;
 }
 
-void blockPool::release(void* block) {
-    sizeClass& owner = classes_[classOf(block)];
-    owner.freeList = new (block) freeBlock{owner.freeList};
+bool blockPool::release(void* block) {
+    const std::uint8_t owner = classOf(block);
+    if (owner == 0) {
+        return false;
+    }
+    classes_[owner].freeList = new (block) freeBlock{classes_[owner].freeList};
+    return true;
 }
 
 }  // namespace console

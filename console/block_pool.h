@@ -41,11 +41,9 @@ public:
     // had, so that the caller can turn elsewhere.
     void* allocate(std::size_t bytes);
 
-    // True for a block this pool handed out.
-    [[nodiscard]] bool owns(const void* block) const;
-
-    // Takes back a block this pool handed out.
-    void release(void* block);
+    // Takes back a block this pool handed out and returns true; returns false, doing
+    // nothing, for any other pointer, which the caller then frees elsewhere.
+    bool release(void* block);
 
     // The memory the pool has mapped, in bytes: invisible to the C library's own figures.
     [[nodiscard]] std::size_t bytesHeld() const { return bytesHeld_; }

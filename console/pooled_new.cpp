@@ -1,7 +1,7 @@
 // The global operator new and delete of the endless programs: blocks up to
 // blockPool::largestBlock come from a block pool on regions that a helper thread makes ready
-// ahead, larger ones from the C library. Linked into the endless programs only, and not into sanitizer builds, whose
-// checks need every allocation to pass through their own allocator.
+// ahead, larger ones from the C library. Linked into the endless programs only, and not into
+// sanitizer builds, whose checks need every allocation to pass through their own allocator.
 #include "console/block_pool.h"
 #include "console/platform.h"
 #include "console/region_supply.h"
@@ -47,12 +47,7 @@ void* allocate(std::size_t bytes) {
 }
 
 void release(void* block) noexcept {
-    if (block == nullptr) {
-        return;
-    }
-    if (pool.owns(block)) {
-        pool.release(block);
-    } else {
+    if (block != nullptr && !pool.release(block)) {
         std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
     }
 }

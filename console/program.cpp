@@ -72,18 +72,14 @@ runningProgram running;
     std::_Exit(exitOutOfMemory);
 }
 
-// A failed allocation stops the program right where it failed. Throwing std::bad_alloc
-// instead would need memory for the exception, which under a tight enough limit the C++
-// runtime cannot find either, and then it aborts.
-void allocationFailed() {
-    stopForLackOfMemory();
-}
-
-// Sets `running` and the new-handler for its lifetime.
+// Sets `running` and the new-handler for its lifetime. A failed allocation then stops the
+// program right where it failed: throwing std::bad_alloc instead would need memory for the
+// exception, which under a tight enough limit the C++ runtime cannot find either, and then
+// it aborts.
 class orderlyStopOnFailedAllocation {
 public:
     explicit orderlyStopOnFailedAllocation(const runningProgram& program)
-        : previousHandler_(std::set_new_handler(allocationFailed)) {
+        : previousHandler_(std::set_new_handler(stopForLackOfMemory)) {
         running = program;
     }
 
@@ -108,8 +104,7 @@ int runCellProgram(const char* invokedAs, const std::function<void()>& body,
     std::array<char, maximumNameLength + 1> nameBuffer{};
     const char* program = programName(invokedAs, nameBuffer.data(), nameBuffer.size());
     platform::prepareStandardOutput();
-    runningProgram thisRun{program, nullptr, &lastCellPrinted};
-    const orderlyStopOnFailedAllocation orderlyStop(thisRun);
+    const orderlyStopOnFailedAllocation orderlyStop(runningProgram{program, nullptr, &lastCellPrinted});
     // Under a tight limit even the buffer's allocation can fail: that too is memory
     // running out, and the new-handler ends the program in order.
     outputBuffer buffer(platform::writeToStandardOutput);

@@ -124,15 +124,16 @@ TEST(BlockPool, TakesNoNewMemoryWhileFreedBlocksCanServe) {
     EXPECT_EQ(pool->bytesHeld(), held);
 }
 
-TEST(BlockPool, OwnsItsBlocksAndNothingElse) {
+TEST(BlockPool, TakesBackItsBlocksAndNothingElse) {
     const auto pool = poolWith(console::platform::mapAlignedMemory);
     void* block = pool->allocate(64);
     void* fromTheLibrary = std::malloc(64);
     int onTheStack = 0;
-    EXPECT_TRUE(pool->owns(block));
-    EXPECT_FALSE(pool->owns(fromTheLibrary));
-    EXPECT_FALSE(pool->owns(&onTheStack));
-    EXPECT_FALSE(pool->owns(nullptr));
+    EXPECT_TRUE(pool->release(block));
+    EXPECT_FALSE(pool->release(fromTheLibrary));
+    EXPECT_FALSE(pool->release(&onTheStack));
+    EXPECT_FALSE(pool->release(nullptr));
+    EXPECT_EQ(pool->allocate(64), block);  // the one block taken back, and only it
     std::free(fromTheLibrary);
 }
 
