@@ -37,12 +37,27 @@ void* regionSupply::take(std::size_t bytes) {
             helperStopped_.store(true, std::memory_order_release);
         }
     }
+    if (void* region = takeReady()) {
+        return region;
+    }
+    if (void* region = source_(bytes)) {
+        return region;
+    }
+    // The system refused. The helper may have been given the last region it had: wait the moment
+    // it takes to finish that one rather than leave it stranded in a slot.
+    while (helperPreparing_.load()) {
+        std::this_thread::yield();
+    }
+    return takeReady();
+}
+
+void* regionSupply::takeReady() {
     for (std::atomic<void*>& slot : ready_) {
         if (void* region = slot.exchange(nullptr, std::memory_order_acq_rel)) {
             return region;
         }
     }
-    return source_(bytes);
+    return nullptr;
 }
 
 void regionSupply::prepareAhead() {
@@ -58,14 +73,17 @@ void regionSupply::prepareAhead() {
             if (slot.load(std::memory_order_acquire) != nullptr) {
                 continue;
             }
+            helperPreparing_.store(true);
             void* region = source_(regionBytes_);
             if (region == nullptr) {
                 // The system's limit is near: from now on the program maps what it needs.
                 helperStopped_.store(true, std::memory_order_release);
+                helperPreparing_.store(false);
                 return;
             }
             touchEveryPage(region, regionBytes_);
             slot.store(region, std::memory_order_release);
+            helperPreparing_.store(false);
             madeAny = true;
         }
         pause = madeAny ? soon : std::min(pause * 2, rarely);

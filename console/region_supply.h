@@ -14,7 +14,8 @@ namespace console {
 // system must clear every fresh page before the program first writes to it. On many machines,
 // virtual ones above all, that clearing costs more than all the program's own work. A helper
 // thread takes those first writes on a second processor while the program goes on; a request
-// that finds nothing ready maps a region itself, so the program never waits for the helper.
+// that finds nothing ready maps a region itself, so the program does not wait for the helper,
+// except once the system refuses: then it waits for the region the helper is finishing.
 //
 // Only the thread that constructed the supply may call take(). The helper holds at most
 // `regionsAhead` regions that have not been handed out.
@@ -35,11 +36,14 @@ public:
 
 private:
     void prepareAhead();
+    void* takeReady();
 
     regionSource source_;
     std::size_t regionBytes_;
     bool helperStarted_ = false;
     std::atomic<bool> helperStopped_{false};
+    // Set while the helper holds a region it has mapped but not yet put in a slot.
+    std::atomic<bool> helperPreparing_{false};
     std::array<std::atomic<void*>, regionsAhead> ready_{};
 };
 

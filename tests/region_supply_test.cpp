@@ -81,4 +81,32 @@ TEST(RegionSupply, GivesWhatItHasThenNothingOnceTheSystemRefuses) {
     EXPECT_GT(rationedSource::refused.load(), 0);
 }
 
+// The helper has just been given the system's last region and is still preparing it when the
+// program asks: the program must get that region, not a refusal with the region left in a slot.
+struct lastRegionToTheHelper {
+    static inline std::thread::id programThread;
+    static inline std::atomic<int> regionsLeft{1};
+    static void* map(std::size_t bytes) {
+        // The helper claims first and is still busy preparing while the program asks.
+        const bool fromProgram = std::this_thread::get_id() == programThread;
+        if (fromProgram) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (regionsLeft.fetch_sub(1) <= 0) {
+            return nullptr;
+        }
+        if (!fromProgram) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return console::platform::mapAlignedMemory(bytes);
+    }
+};
+
+TEST(RegionSupply, HandsOutTheRegionTheHelperIsPreparingWhenTheSystemRefuses) {
+    lastRegionToTheHelper::programThread = std::this_thread::get_id();
+    static regionSupply supply(lastRegionToTheHelper::map, regionBytes);
+    EXPECT_NE(supply.take(regionBytes), nullptr);
+    EXPECT_EQ(supply.take(regionBytes), nullptr);
+}
+
 }  // namespace
