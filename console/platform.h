@@ -78,9 +78,11 @@ memoryUse heldByAllocator();
 // the system has huge pages, it is asked to back the memory with them.
 void* mapAlignedMemory(std::size_t bytes);
 
-// Keeps every signal away from the calling thread, a helper that must not take the place
-// of the main thread in handling them. Nothing to do where there are no signals.
-void blockSignalsOnThisThread();
+// Makes the calling thread a background helper: it takes no signal, which is the main
+// thread's to handle, and it runs only on processor time nothing else wants. A helper at the
+// ordinary priority would take the second processor from the program's reader, which the system
+// then wakes on the program's own processor, where the two take turns.
+void makeThisThreadABackgroundHelper();
 
 // ---- Stop requests --------------------------------------------------------------------------
 

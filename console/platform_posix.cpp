@@ -16,6 +16,7 @@
 #endif
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <termios.h>
@@ -335,10 +336,16 @@ void* mapAlignedMemory(std::size_t bytes) {
     return memory;
 }
 
-void blockSignalsOnThisThread() {
+void makeThisThreadABackgroundHelper() {
     sigset_t all;
     sigfillset(&all);
     (void)pthread_sigmask(SIG_BLOCK, &all, nullptr);
+#ifdef SCHED_IDLE
+    // Linux's class for work that should use only idle processors. Elsewhere the helper keeps the
+    // ordinary priority: a lower nice value would apply to the whole process there.
+    const sched_param unused{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_IDLE, &unused);
+#endif
 }
 
 // ---- Stop requests --------------------------------------------------------------------------

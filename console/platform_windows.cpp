@@ -227,8 +227,10 @@ void* mapAlignedMemory(std::size_t bytes) {
     return nullptr;
 }
 
-void blockSignalsOnThisThread() {
-    // Console events come on a thread of their own, whatever the others do.
+void makeThisThreadABackgroundHelper() {
+    // Console events come on a thread of their own, whatever the others do; only the priority
+    // is the helper's to give up.
+    (void)SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
 }
 
 // ---- Stop requests --------------------------------------------------------------------------

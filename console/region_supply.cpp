@@ -45,8 +45,9 @@ void* regionSupply::take(std::size_t bytes) {
     }
     // The system refused. The helper may have been given the last region it had: wait the moment
     // it takes to finish that one rather than leave it stranded in a slot.
+    // It runs only on idle time, so this thread sleeps rather than spins to give it some.
     while (helperPreparing_.load()) {
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     return takeReady();
 }
@@ -61,7 +62,7 @@ void* regionSupply::takeReady() {
 }
 
 void regionSupply::prepareAhead() {
-    platform::blockSignalsOnThisThread();
+    platform::makeThisThreadABackgroundHelper();
     // While the program takes regions, the helper looks again soon; while it takes none (its
     // reader has paused it, say), ever more rarely, so that an idle program stays idle.
     constexpr std::chrono::microseconds soon{500};

@@ -11,6 +11,13 @@
 #include <set>
 #include <thread>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+
+#include <csignal>
+#endif
+
 // The supply of fresh regions that a helper thread makes ready ahead for the block pool.
 namespace {
 
@@ -107,6 +114,28 @@ TEST(RegionSupply, HandsOutTheRegionTheHelperIsPreparingWhenTheSystemRefuses) {
     static regionSupply supply(lastRegionToTheHelper::map, regionBytes);
     EXPECT_NE(supply.take(regionBytes), nullptr);
     EXPECT_EQ(supply.take(regionBytes), nullptr);
+}
+
+// A helper at the ordinary priority takes the processor the program's reader needs.
+TEST(RegionSupply, HelperThreadTakesNoSignalAndOnlyIdleTime) {
+#ifdef __linux__
+    bool signalsBlocked = false;
+    int policy = -1;
+    std::thread helper([&] {
+        console::platform::makeThisThreadABackgroundHelper();
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+        signalsBlocked = sigismember(&blocked, SIGINT) == 1 && sigismember(&blocked, SIGTERM) == 1;
+        sched_param unused{};
+        pthread_getschedparam(pthread_self(), &policy, &unused);
+    });
+    helper.join();
+    EXPECT_TRUE(signalsBlocked);
+    EXPECT_EQ(policy, SCHED_IDLE);
+#else
+    GTEST_SKIP() << "checked where the system has an idle scheduling class";
+#endif
 }
 
 }  // namespace
