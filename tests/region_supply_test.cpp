@@ -40,8 +40,9 @@ struct rationedSource {
 };
 
 bool eventually(const regionSupply& supply) {
-    // Only a guard against a hang: the helper stops within moments.
-    for (int tries = 0; tries < 1000 && !supply.helperStopped(); ++tries) {
+    // Only a guard against a hang: the helper stops within moments of the processor time it
+    // gets, and on a busy machine an idle-time helper gets little.
+    for (int tries = 0; tries < 6000 && !supply.helperStopped(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return supply.helperStopped();
