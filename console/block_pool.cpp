@@ -38,6 +38,17 @@ char* blockPool::takePage() {
     return page;
 }
 
+// A lookup table of its own mapping, empty, counted in what the pool holds; nullptr if refused.
+template <typename Table>
+Table* blockPool::mapTable() {
+    void* memory = source_(sizeof(Table));
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    bytesHeld_ += sizeof(Table);
+    return new (memory) Table{};
+}
+
 // Notes the page's class in the span's page map, mapped the first time the span is seen.
 // False where the page lies beyond the addresses the directory covers, or no map can be had.
 bool blockPool::markPage(const char* page, std::uint8_t sizeClassIndex) {
@@ -47,21 +58,17 @@ bool blockPool::markPage(const char* page, std::uint8_t sizeClassIndex) {
         return false;
     }
     if (directory_ == nullptr) {
-        void* directory = source_(directoryBytes);
-        if (directory == nullptr) {
+        directory_ = mapTable<spanDirectory>();
+        if (directory_ == nullptr) {
             return false;
         }
-        bytesHeld_ += directoryBytes;
-        directory_ = new (directory) spanDirectory{};
     }
     pageMap*& map = (*directory_)[span];
     if (map == nullptr) {
-        void* memory = source_(sizeof(pageMap));
-        if (memory == nullptr) {
+        map = mapTable<pageMap>();
+        if (map == nullptr) {
             return false;
         }
-        bytesHeld_ += sizeof(pageMap);
-        map = new (memory) pageMap{};
     }
     (*map)[(value >> pageBits) & (pagesPerSpan - 1)] = sizeClassIndex;
     return true;

@@ -77,6 +77,8 @@ private:
     [[nodiscard]] std::uint8_t classOf(const void* address) const;
     char* takePage();
     bool markPage(const char* page, std::uint8_t sizeClassIndex);
+    template <typename Table>
+    Table* mapTable();
 
     regionSource source_;
     std::array<sizeClass, classes> classes_{};

@@ -43,9 +43,9 @@ void* regionSupply::take(std::size_t bytes) {
     if (void* region = source_(bytes)) {
         return region;
     }
-    // The system refused. The helper may have been given the last region it had: wait the moment
-    // it takes to finish that one rather than leave it stranded in a slot.
-    // It runs only on idle time, so this thread sleeps rather than spins to give it some.
+    // The system refused, yet the helper may hold the last region it was given: wait the moment
+    // it takes to finish that one rather than leave it stranded in a slot. The helper runs on
+    // idle time only, so this thread sleeps rather than spins.
     while (helperPreparing_.load()) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
