@@ -88,6 +88,23 @@ std::string_view ownPath(char* buffer, std::size_t size) {
                : std::string_view();
 }
 
+// ---- Signals --------------------------------------------------------------------------------
+
+namespace {
+
+// Installs `action` for the signal and returns the action found. A signal ignored from the
+// start (a background job, nohup) stays ignored.
+struct sigaction installUnlessIgnored(int signalNumber, const struct sigaction& action) {
+    struct sigaction previous {};
+    sigaction(signalNumber, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) {
+        sigaction(signalNumber, &action, nullptr);
+    }
+    return previous;
+}
+
+}  // namespace
+
 // ---- The prompt -----------------------------------------------------------------------------
 
 namespace {
@@ -164,11 +181,7 @@ public:
             sigaddset(&handling.sa_mask, SIGTSTP);
             sigaddset(&handling.sa_mask, SIGCONT);
             handling.sa_flags = SA_RESTART;
-            sigaction(promptSignals[i].number, nullptr, &previousActions_[i]);
-            // A signal ignored from the start (a background job, nohup) stays ignored.
-            if (previousActions_[i].sa_handler != SIG_IGN) {
-                sigaction(promptSignals[i].number, &handling, nullptr);
-            }
+            previousActions_[i] = installUnlessIgnored(promptSignals[i].number, handling);
         }
         tcsetattr(STDIN_FILENO, TCSANOW, &singleKeySettings);
     }
@@ -325,9 +338,8 @@ void* mapAlignedMemory(std::size_t bytes) {
     if (before > 0) {
         (void)munmap(start, before);
     }
-    if (spare - before > 0) {
-        (void)munmap(memory + bytes, spare - before);
-    }
+    // before < bytes == spare, so there is always a tail to give back.
+    (void)munmap(memory + bytes, spare - before);
     mappedBytes.fetch_add(bytes, std::memory_order_relaxed);
 #ifdef MADV_HUGEPAGE
     // Advice only: where huge pages are off or short, the memory is the same, in small pages.
@@ -380,11 +392,7 @@ bool noteStopRequests() {
     }
     noting.sa_flags = SA_RESTART;
     for (const int signalNumber : stopSignals) {
-        struct sigaction previous {};
-        sigaction(signalNumber, nullptr, &previous);
-        if (previous.sa_handler != SIG_IGN) {
-            sigaction(signalNumber, &noting, nullptr);
-        }
+        (void)installUnlessIgnored(signalNumber, noting);
     }
     return true;
 }
