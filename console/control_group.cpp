@@ -81,11 +81,17 @@ std::vector<hierarchy> hierarchiesOfThisProcess(const std::string& root) {
             continue;
         }
         const std::string controllers = line.substr(first + 1, second - first - 1);
+        const std::string groupPath = line.substr(second + 1);
+        // The kernel writes every group as a path from its hierarchy's root; anything else is
+        // not a line this reader understands, and the top-level reading holds.
+        if (groupPath.empty() || groupPath.front() != '/') {
+            continue;
+        }
         if (line.compare(0, first, "0") == 0 && controllers.empty()) {
-            unified.groupPath = line.substr(second + 1);
+            unified.groupPath = groupPath;
             inUnified = true;
         } else if (hasOption(controllers, "memory")) {
-            memory.groupPath = line.substr(second + 1);
+            memory.groupPath = groupPath;
             inMemory = true;
         }
     }

@@ -109,6 +109,20 @@ const std::vector<groupCase> groupCases{
                {"proc/self/mountinfo", memoryController},
                {"sys/fs/cgroup/memory/memory.limit_in_bytes", "671088640\n"}},
               640 * mebibyte},
+    // Group paths that are not paths from the root: ignored, the top-level files count, even
+    // where the path glued to the mount point happens to name a folder.
+    groupCase{"UnifiedPathWithoutLeadingSlashIsIgnored",
+              {{"proc/self/cgroup", "0::x\n"},
+               {"proc/self/mountinfo", unifiedAtTop},
+               {"sys/fs/cgroup/memory.max", "469762048\n"},
+               {"sys/fs/cgroupx/memory.max", "1048576\n"}},
+              448 * mebibyte},
+    groupCase{"MemoryControllerPathWithoutLeadingSlashIsIgnored",
+              {{"proc/self/cgroup", "4:memory:a/b\n"},
+               {"proc/self/mountinfo", memoryController},
+               {"sys/fs/cgroup/memory/memory.limit_in_bytes", "536870912\n"},
+               {"sys/fs/cgroup/memorya/b/memory.limit_in_bytes", "1048576\n"}},
+              512 * mebibyte},
     // No limit anywhere on the path.
     groupCase{"NoLimit",
               {{"proc/self/cgroup", "0::/user.slice\n"},
