@@ -217,6 +217,26 @@ const std::vector<nameCase> nameCases = {
     {"Empty", "", "console_test"},
     {"EscapeSequence", "cells\x1b[2J\a\n", "cells?[2J??"},
     {"VeryLong", std::string(100000, 'x'), std::string(console::maximumNameLength, 'x')},
+    // The C1 controls, raw (as an 8-bit terminal reads them) and in UTF-8 (C2 80 to C2 9F),
+    // are masked; every other character of valid UTF-8 passes whole.
+    {"RawEightBitCsi",
+     "cells\x9b"
+     "2J",
+     "cells?2J"},
+    {"RawC1Bounds", "\x80x\x9f", "?x?"},
+    {"Utf8Csi",
+     "cells\xc2\x9b"
+     "2J",
+     "cells?2J"},
+    {"Utf8C1Bounds", "\xc2\x80x\xc2\x9f", "?x?"},
+    {"Utf8NextToC1PassesWhole", "\xc2\xa0\xc4\x9b\xe2\x80\x9b\xf0\x9f\xa7\xac",
+     "\xc2\xa0\xc4\x9b\xe2\x80\x9b\xf0\x9f\xa7\xac"},
+    {"CzechName", "bu\xc5\x88ka_\xc4\x9b", "bu\xc5\x88ka_\xc4\x9b"},
+    {"ContinuationByteWithoutLead", "a\x9b\xa0", "a?\xa0"},
+    {"TruncatedSequenceBeforeC1Byte", "\xe2\x80", "\xe2?"},
+    {"OverlongFormOfCsi", "\xc1\x9b", "\xc1?"},
+    {"LongNameCutBetweenCharacters", std::string(console::maximumNameLength - 1, 'x') + "\xc4\x9b",
+     std::string(console::maximumNameLength - 1, 'x')},
 #ifdef _WIN32
     {"WindowsPath", "C:\\cellsim\\LISTCELL_CAPPED.EXE", "LISTCELL_CAPPED"},
     {"WindowsMixedSeparators", "Z:/work\\build/treecell_capped.exe", "treecell_capped"},
