@@ -12,7 +12,8 @@ namespace console::platform {
 // ---- Standard output ------------------------------------------------------------------------
 
 // Readies standard output before the first write. Where it is closed, nothing that the
-// program opens later may take its place and receive the cells.
+// program opens later may take its place and receive the cells, nor the place of a closed
+// standard input or error.
 void prepareStandardOutput();
 
 // Writes all of `text` to standard output, with the platform's text-mode line ends. Returns 0,

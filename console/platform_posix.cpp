@@ -27,11 +27,19 @@ namespace console::platform {
 // ---- Standard output ------------------------------------------------------------------------
 
 void prepareStandardOutput() {
-    // A read-only /dev/null holds the place of a closed standard output, so writes fail as
-    // they should.
-    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    // A read-only /dev/null holds the place of each closed standard descriptor, lowest first:
+    // a file opened later gets the lowest free number, so with standard input closed too, a
+    // placeholder for standard output alone would land on 0 and leave 1 to the next file.
+    // Writes to a placeholder fail as writes to a closed descriptor do; a read finds the end.
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
         const int placeholder = ::open("/dev/null", O_RDONLY);
-        if (placeholder >= 0 && placeholder != STDOUT_FILENO) {
+        if (placeholder < 0) {
+            return;
+        }
+        if (placeholder != descriptor) {
             ::close(placeholder);
         }
     }
