@@ -59,7 +59,13 @@ int writeToStandardOutput(const char* text, std::size_t count) {
                 (void)poll(&writable, 1, -1);
                 continue;
             }
-            return errno;
+            const int error = errno;
+            if (error == ECONNRESET) {
+                // A socket's reader that left with text unread resets the connection, where a
+                // pipe's reader that left raises SIGPIPE: the same news, so the same signal.
+                (void)raise(SIGPIPE);
+            }
+            return error;
         }
         text += written;
         count -= static_cast<std::size_t>(written);

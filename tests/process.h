@@ -26,6 +26,7 @@ struct launch {
     // Captured output is read up to this many bytes; then the reading end is closed.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
     bool nonBlockingOutput = false;  // the output pipe set O_NONBLOCK, as some parents leave it
+    bool socketOutput = false;       // captured through a loopback TCP connection, not a pipe (POSIX)
     int readDelayMilliseconds = 0;   // the reader starts this late
     bool ignoreSigpipe = false;
     std::vector<int> ignoredSignals;    // ignored from the start, as nohup does for SIGHUP

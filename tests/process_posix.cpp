@@ -1,8 +1,11 @@
 #include "process.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -28,6 +31,29 @@ pipeEnds makePipe() {
         throw std::runtime_error("pipe failed");
     }
     return {ends[0], ends[1]};
+}
+
+// A TCP connection over the loopback interface, as a network client gives a program for its
+// standard output: {our end, the program's end}. A reader that closes its end with text
+// unread resets the connection.
+pipeEnds makeLoopbackConnection() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0 || client < 0 || bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
+        getsockname(listener, generic, &length) != 0 || connect(client, generic, length) != 0) {
+        throw std::runtime_error("no loopback connection");
+    }
+    const int server = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    close(listener);
+    if (server < 0) {
+        throw std::runtime_error("accept failed");
+    }
+    return {client, server};
 }
 
 void closeIfOpen(int& descriptor) {
@@ -81,7 +107,7 @@ struct started {
 
 started start(const launch& how) {
     pipeEnds in = makePipe();
-    pipeEnds out = makePipe();
+    pipeEnds out = how.socketOutput ? makeLoopbackConnection() : makePipe();
     pipeEnds err = makePipe();
     const pid_t child = fork();
     if (child < 0) {

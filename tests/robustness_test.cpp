@@ -82,6 +82,26 @@ TEST_P(EndlessReader, WaitsForALateReaderOnANonBlockingPipe) {
     EXPECT_EQ(result.signal, SIGPIPE);
 }
 
+TEST_P(EndlessReader, EndsQuietlyWhenTheReaderOfASocketLeaves) {
+    // A socket's reader that leaves with text unread resets the connection: that is a reader
+    // that left, as with a pipe, not a failure to report.
+    launch how(GetParam().path);
+    how.socketOutput = true;
+    how.readLimit = 1000;
+    const outcome result = testing_support::run(how);
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    EXPECT_FALSE(result.exited) << "status " << result.exitStatus;
+    EXPECT_EQ(result.signal, SIGPIPE);
+}
+
+TEST_P(EndlessReader, ReportsAResetSocketWhileBrokenPipesAreIgnored) {
+    launch how(GetParam().path);
+    how.socketOutput = true;
+    how.readLimit = 1000;
+    how.ignoreSigpipe = true;
+    expectWriteError(testing_support::run(how), GetParam(), "Connection reset by peer");
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless), programName);
 
 // The endless programs under a small memory limit: they must stop in order, with every
