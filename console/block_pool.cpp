@@ -15,26 +15,33 @@ std::uintptr_t addressValue(const void* address) {
 
 std::uint8_t blockPool::classOf(const void* address) const {
     const std::uintptr_t value = addressValue(address);
-    const std::uintptr_t span = value >> spanBits;
-    if (directory_ == nullptr || span >= spans || (*directory_)[span] == nullptr) {
+    const std::size_t span = lookup::spanOf(value);
+    if (directory_ == nullptr || span >= lookup::spans || (*directory_)[span] == nullptr) {
         return 0;
     }
-    return (*(*directory_)[span])[(value >> pageBits) & (pagesPerSpan - 1)];
+    return (*(*directory_)[span])[lookup::pageInSpan(value)];
 }
 
 // A fresh page from the newest region, mapping a new region when that one is used up.
 char* blockPool::takePage() {
     if (regionCursor_ == regionEnd_) {
+        if (pagesBeforeRetry_ > 0) {
+            --pagesBeforeRetry_;
+            return nullptr;
+        }
         void* region = source_(regionSize);
         if (region == nullptr) {
+            pagesBeforeRetry_ = pagesBetweenRetries - 1;
             return nullptr;
         }
         bytesHeld_ += regionSize;
+        ++regionsTaken_;
         regionCursor_ = static_cast<char*>(region);
         regionEnd_ = regionCursor_ + regionSize;
     }
     char* page = regionCursor_;
     regionCursor_ += pageSize;
+    ++pagesTaken_;
     return page;
 }
 
@@ -53,8 +60,8 @@ Table* blockPool::mapTable() {
 // False where the page lies beyond the addresses the directory covers, or no map can be had.
 bool blockPool::markPage(const char* page, std::uint8_t sizeClassIndex) {
     const std::uintptr_t value = addressValue(page);
-    const std::uintptr_t span = value >> spanBits;
-    if (span >= spans) {
+    const std::size_t span = lookup::spanOf(value);
+    if (span >= lookup::spans) {
         return false;
     }
     if (directory_ == nullptr) {
@@ -70,7 +77,7 @@ bool blockPool::markPage(const char* page, std::uint8_t sizeClassIndex) {
             return false;
         }
     }
-    (*map)[(value >> pageBits) & (pagesPerSpan - 1)] = sizeClassIndex;
+    (*map)[lookup::pageInSpan(value)] = sizeClassIndex;
     return true;
 }
 

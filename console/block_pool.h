@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/page_lookup.h"
+
 namespace console {
 
 // Small blocks of memory in size classes 8 bytes apart, carved from regions that the pool
@@ -20,18 +22,22 @@ namespace console {
 // size is a multiple of 16, else to 8.
 class blockPool {
 public:
-    // Maps `bytes` (a power of two) of zeroed, writable memory aligned to `bytes`; nullptr
-    // when refused.
+    // Maps `bytes` (a power of two, at least pageSize) of zeroed, writable memory aligned to
+    // pageSize at least; nullptr when refused.
     using regionSource = void* (*)(std::size_t bytes);
 
     static constexpr std::size_t classStep = 8;
     static constexpr std::size_t largestBlock = 1024;
-    static constexpr std::size_t pageSize = std::size_t{64} << 10;  // one size class per page
+    using lookup = pageLookup<std::uintptr_t>;
+    static constexpr std::size_t pageSize = std::size_t{1} << lookup::pageBits;  // one size class per page
     static constexpr std::size_t regionSize = std::size_t{2} << 20;
-    // Each 16 GiB of addresses in which the pool has pages takes a map of one byte per page;
-    // a directory of those maps comes first.
-    static constexpr std::size_t pageMapBytes = std::size_t{1} << (34 - 16);
-    static constexpr std::size_t directoryBytes = (std::size_t{1} << (47 - 34)) * sizeof(void*);
+    // Each span of addresses in which the pool has pages takes a map of one byte per page; a
+    // directory of those maps comes first.
+    static constexpr std::size_t pageMapBytes = lookup::pagesPerSpan;
+    static constexpr std::size_t directoryBytes = lookup::spans * sizeof(void*);
+    // After the system refuses a region, this many requests for a fresh page go by before the
+    // pool asks again: near the system's limit each question is a failed system call.
+    static constexpr unsigned pagesBetweenRetries = 64;
 
     // Constant-initialised where it is a static object, so it is ready before any other
     // static object asks for memory.
@@ -48,6 +54,10 @@ public:
     // The memory the pool has mapped, in bytes: invisible to the C library's own figures.
     [[nodiscard]] std::size_t bytesHeld() const { return bytesHeld_; }
 
+    // The regions taken from the source, and the pages given to size classes from them.
+    [[nodiscard]] std::size_t regionsTaken() const { return regionsTaken_; }
+    [[nodiscard]] std::size_t pagesTaken() const { return pagesTaken_; }
+
     // The size of the blocks that a request of `bytes` gets.
     static constexpr std::size_t blockSizeFor(std::size_t bytes) {
         return (bytes + classStep - 1) / classStep * classStep;
@@ -55,13 +65,8 @@ public:
 
 private:
     static constexpr std::size_t classes = largestBlock / classStep + 1;  // 0: not a block
-    // Which class each page belongs to, found from an address in two steps: a directory of
-    // 16 GiB spans, each with a map of its 64 KiB pages (one byte a page).
-    static constexpr unsigned pageBits = 16;
-    static constexpr unsigned spanBits = 34;
-    static constexpr std::size_t pagesPerSpan = std::size_t{1} << (spanBits - pageBits);
-    static constexpr std::size_t spans = std::size_t{1} << (47 - spanBits);
-    using pageMap = std::array<std::uint8_t, pagesPerSpan>;
+    // Which class each page belongs to: one byte a page in its span's map.
+    using pageMap = std::array<std::uint8_t, lookup::pagesPerSpan>;
     static_assert(sizeof(pageMap) == pageMapBytes);
 
     struct freeBlock {
@@ -82,12 +87,15 @@ private:
 
     regionSource source_;
     std::array<sizeClass, classes> classes_{};
-    using spanDirectory = std::array<pageMap*, spans>;
+    using spanDirectory = std::array<pageMap*, lookup::spans>;
     static_assert(sizeof(spanDirectory) == directoryBytes);
     spanDirectory* directory_ = nullptr;  // mapped at the first page, so a pool costs little until used
     char* regionCursor_ = nullptr;        // pages of the newest region not yet given to a class
     char* regionEnd_ = nullptr;
     std::size_t bytesHeld_ = 0;
+    std::size_t regionsTaken_ = 0;
+    std::size_t pagesTaken_ = 0;
+    unsigned pagesBeforeRetry_ = 0;  // fresh pages still to refuse without asking
 };
 
 }  // namespace console

@@ -74,10 +74,25 @@ memoryUse currentUse();
 // does not tell.
 memoryUse heldByAllocator();
 
-// Maps `bytes` (a power of two, at least 64 KiB) of zeroed, writable memory aligned to
-// `bytes`, for the block pool of the endless programs; nullptr where the system refuses. Where
-// the system has huge pages, it is asked to back the memory with them.
+// The alignment the block pool of the endless programs truly needs: it finds a block's size
+// class from the 64 KiB page the block lies in, so no page may straddle two mappings. Its
+// 2 MiB regions need no more than that; larger alignment only lets huge pages back them.
+constexpr std::size_t poolAlignment = std::size_t{64} << 10;
+
+// Maps `bytes` (a power of two, at least poolAlignment) of zeroed, writable memory for the
+// block pool, aligned to poolAlignment at least; nullptr where the system refuses. A platform
+// should ask the system for no more than `bytes` where it can, so that a region that fits
+// under a limit is not refused. On Linux the memory is aligned to `bytes` as well and huge
+// pages are asked for: an exact mapping is kept when the system gives it aligned (it mostly
+// does, for huge pages' sake), else a larger one is trimmed. Windows gives every mapping at
+// 64 KiB and takes it exactly as asked.
 void* mapAlignedMemory(std::size_t bytes);
+
+// Runs `work(argument)` on a thread of its own that is never joined and ends with the
+// process. Starting and ending it take no memory through operator new, which in the endless
+// programs is the block pool's, and only the main thread may enter that. The thread starts
+// with every signal blocked. False where the platform has no threads or gives none.
+bool startBackgroundHelper(void (*work)(void*), void* argument);
 
 // Makes the calling thread a background helper: it takes no signal, which is the main
 // thread's to handle, and it runs only on processor time nothing else wants. A helper at the

@@ -337,29 +337,102 @@ memoryUse currentUse() {
     return use;
 }
 
-void* mapAlignedMemory(std::size_t bytes) {
-    // Mapped with room to spare, then trimmed to an aligned piece.
-    const std::size_t spare = bytes;
-    void* mapped = mmap(nullptr, bytes + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) {
+namespace {
+
+void* mapAnywhere(std::size_t bytes) {
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;
+}
+
+std::size_t misalignment(const void* memory, std::size_t alignment) {
+    return reinterpret_cast<std::uintptr_t>(memory) %  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+           alignment;
+}
+
+// A mapping of `bytes` aligned to `bytes`, cut from a larger one; nullptr where refused.
+void* mapLargerAndTrim(std::size_t bytes) {
+    // Every mapping starts on a page, so one page less than twice the size holds an aligned piece.
+    const std::size_t spare = bytes - pageSize();
+    char* start = static_cast<char*>(mapAnywhere(bytes + spare));
+    if (start == nullptr) {
         return nullptr;
     }
-    char* start = static_cast<char*>(mapped);
-    const auto startValue =
-        reinterpret_cast<std::uintptr_t>(start);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-    const std::size_t before = (bytes - startValue % bytes) % bytes;
+    const std::size_t off = misalignment(start, bytes);
+    const std::size_t before = off == 0 ? 0 : bytes - off;
     char* memory = start + before;
     if (before > 0) {
         (void)munmap(start, before);
     }
-    // before < bytes == spare, so there is always a tail to give back.
-    (void)munmap(memory + bytes, spare - before);
+    if (spare > before) {
+        (void)munmap(memory + bytes, spare - before);
+    }
+    return memory;
+}
+
+}  // namespace
+
+void* mapAlignedMemory(std::size_t bytes) {
+    // Exactly the size first: under a tight limit a region that fits must not be refused for
+    // the spare room that aligning it would take.
+    void* memory = mapAnywhere(bytes);
+    if (memory != nullptr && misalignment(memory, bytes) != 0) {
+        (void)munmap(memory, bytes);
+        memory = mapLargerAndTrim(bytes);
+    }
+    if (memory == nullptr) {
+        return nullptr;
+    }
     mappedBytes.fetch_add(bytes, std::memory_order_relaxed);
 #ifdef MADV_HUGEPAGE
     // Advice only: where huge pages are off or short, the memory is the same, in small pages.
     (void)madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     return memory;
+}
+
+namespace {
+
+struct helperStart {
+    void (*work)(void*);
+    void* argument;
+};
+
+extern "C" void* runBackgroundHelper(void* start) {
+    const helperStart what = *static_cast<helperStart*>(start);
+    std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
+    what.work(what.argument);
+    return nullptr;
+}
+
+}  // namespace
+
+bool startBackgroundHelper(void (*work)(void*), void* argument) {
+    // The C library's allocator, not operator new, holds what the thread needs to start.
+    auto* start = static_cast<helperStart*>(std::malloc(sizeof(helperStart)));  // NOLINT(cppcoreguidelines-no-malloc)
+    if (start == nullptr) {
+        return false;
+    }
+    *start = helperStart{work, argument};
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) {
+        std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
+        return false;
+    }
+    (void)pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    // A new thread inherits the signal mask: blocked from its first instruction, it can take
+    // no signal meant for the main thread.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    (void)pthread_sigmask(SIG_SETMASK, &all, &previous);
+    pthread_t thread{};
+    const bool started = pthread_create(&thread, &attributes, runBackgroundHelper, start) == 0;
+    (void)pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    (void)pthread_attr_destroy(&attributes);
+    if (!started) {
+        std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
+    }
+    return started;
 }
 
 void makeThisThreadABackgroundHelper() {

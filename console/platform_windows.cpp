@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <windows.h>
@@ -208,23 +209,42 @@ memoryUse heldByAllocator() {
 }
 
 void* mapAlignedMemory(std::size_t bytes) {
-    // Windows cannot give back part of a reservation: reserve more than needed to find an
-    // aligned address, release it, and take just the aligned piece there. Another thread could
-    // take that address meanwhile; then try again.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        void* probe = VirtualAlloc(nullptr, 2 * bytes, MEM_RESERVE, PAGE_NOACCESS);
-        if (probe == nullptr) {
-            return nullptr;
-        }
-        const auto start = reinterpret_cast<std::uintptr_t>(probe);
-        const std::uintptr_t aligned = (start + bytes - 1) & ~(std::uintptr_t{bytes} - 1);
-        VirtualFree(probe, 0, MEM_RELEASE);
-        void* memory = VirtualAlloc(reinterpret_cast<void*>(aligned), bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        if (memory != nullptr) {
-            return memory;
-        }
+    // Windows places every reservation at a multiple of 64 KiB, all the pool needs; it has no
+    // huge pages for ordinary programs, so a larger alignment would buy nothing.
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+namespace {
+
+struct helperStart {
+    void (*work)(void*);
+    void* argument;
+};
+
+DWORD WINAPI runBackgroundHelper(LPVOID start) {
+    const helperStart what = *static_cast<helperStart*>(start);
+    std::free(start);
+    what.work(what.argument);
+    return 0;
+}
+
+}  // namespace
+
+bool startBackgroundHelper(void (*work)(void*), void* argument) {
+    // The C library's allocator, not operator new, holds what the thread needs to start.
+    auto* start = static_cast<helperStart*>(std::malloc(sizeof(helperStart)));
+    if (start == nullptr) {
+        return false;
     }
-    return nullptr;
+    *start = helperStart{work, argument};
+    // Console events come on a thread of the system's own, so there is no signal to block.
+    const HANDLE thread = CreateThread(nullptr, 0, runBackgroundHelper, start, 0, nullptr);
+    if (thread == nullptr) {
+        std::free(start);
+        return false;
+    }
+    CloseHandle(thread);
+    return true;
 }
 
 void makeThisThreadABackgroundHelper() {

@@ -2,6 +2,8 @@
 // blockPool::largestBlock come from a block pool on regions that a helper thread makes ready
 // ahead, larger ones from the C library. Linked into the endless programs only, and not into
 // sanitizer builds, whose checks need every allocation to pass through their own allocator.
+#include "console/pooled_new.h"
+
 #include "console/block_pool.h"
 #include "console/platform.h"
 #include "console/region_supply.h"
@@ -9,12 +11,21 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
+#ifdef CELLSIM_CHECK_POOL_OWNER
+#include <cstdio>
+#include <thread>
+#endif
 
 namespace {
 
 // Program-wide because operator new is; constant-initialised, so they are ready before the
 // first static object of any other file asks for memory.
-console::regionSupply supply(console::platform::mapAlignedMemory, console::blockPool::regionSize);
+console::regionSupply supply(console::mapPooledRegion, console::blockPool::regionSize);
+
+// Nothing to destroy at exit, so a helper thread still running then finds its supply intact.
+static_assert(std::is_trivially_destructible_v<console::regionSupply>);
+static_assert(console::blockPool::pageSize == console::platform::poolAlignment);
 
 void* regionFromSupply(std::size_t bytes) {
     return supply.take(bytes);
@@ -22,7 +33,20 @@ void* regionFromSupply(std::size_t bytes) {
 
 console::blockPool pool(regionFromSupply);
 
+// The pool has no lock: one thread only may enter it, the first that does (the program's, at
+// its first allocation, before any other thread exists). Test builds check every entry.
+void checkOwner() {
+#ifdef CELLSIM_CHECK_POOL_OWNER
+    static const std::thread::id owner = std::this_thread::get_id();
+    if (std::this_thread::get_id() != owner) {
+        std::fputs("block pool entered by a second thread\n", stderr);
+        std::abort();
+    }
+#endif
+}
+
 void* allocateOrNull(std::size_t bytes) {
+    checkOwner();
     if (void* block = pool.allocate(bytes)) {
         return block;
     }
@@ -47,12 +71,20 @@ void* allocate(std::size_t bytes) {
 }
 
 void release(void* block) noexcept {
-    if (block != nullptr && !pool.release(block)) {
+    if (block == nullptr) {
+        return;
+    }
+    checkOwner();
+    if (!pool.release(block)) {
         std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
     }
 }
 
 }  // namespace
+
+const console::blockPool& console::pooledBlocks() {
+    return pool;
+}
 
 void* operator new(std::size_t bytes) {
     return allocate(bytes);

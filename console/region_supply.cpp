@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 #include <thread>
 
 namespace console {
@@ -30,9 +29,10 @@ void* regionSupply::take(std::size_t bytes) {
     }
     if (!helperStarted_) {
         helperStarted_ = true;
-        try {
-            std::thread([this] { prepareAhead(); }).detach();
-        } catch (const std::system_error&) {
+        // Through the platform rather than std::thread, whose bookkeeping is made here by
+        // operator new and freed by the helper as it ends: in the endless programs that would
+        // be the block pool, which only this thread may enter.
+        if (!platform::startBackgroundHelper(runHelper, this)) {
             // No thread to be had: every region is mapped on request, as without a helper.
             helperStopped_.store(true, std::memory_order_release);
         }
@@ -59,6 +59,10 @@ void* regionSupply::takeReady() {
         }
     }
     return nullptr;
+}
+
+void regionSupply::runHelper(void* supply) {
+    static_cast<regionSupply*>(supply)->prepareAhead();
 }
 
 void regionSupply::prepareAhead() {

@@ -18,7 +18,13 @@ namespace console {
 // except once the system refuses: then it waits for the region the helper is finishing.
 //
 // Only the thread that constructed the supply may call take(). The helper holds at most
-// `regionsAhead` regions that have not been handed out.
+// `regionsAhead` regions that have not been handed out. It maps and writes memory and sleeps,
+// nothing else: it takes no lock, allocates nothing and enters no code of the program's.
+//
+// The helper is never joined. When the process ends, by returning from main, by _Exit or by a
+// signal, the helper ends with it wherever it is: at exit the supply stays intact (it has
+// nothing to destroy), so a helper that still runs while static objects are destroyed finds
+// its slots as they were, and a region it was preparing goes back to the system with the rest.
 class regionSupply {
 public:
     using regionSource = blockPool::regionSource;
@@ -35,6 +41,7 @@ public:
     [[nodiscard]] bool helperStopped() const { return helperStopped_.load(std::memory_order_acquire); }
 
 private:
+    static void runHelper(void* supply);
     void prepareAhead();
     void* takeReady();
 

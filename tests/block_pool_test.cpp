@@ -168,12 +168,84 @@ TEST(BlockPool, ServesFromWhatItHasOnceTheSystemStopsGiving) {
     EXPECT_EQ(pool->allocate(24), nullptr);
 }
 
+// A region source that refuses and counts how often it was asked, then gives once told to.
+struct countedRefusals {
+    static inline int asked = 0;
+    static inline bool giving = false;
+    static void* map(std::size_t bytes) {
+        ++asked;
+        return giving ? console::platform::mapAlignedMemory(bytes) : nullptr;
+    }
+};
+
+TEST(BlockPool, AsksAgainOnlyOncePerSixtyFourFreshPagesAfterARefusal) {
+    countedRefusals::asked = 0;
+    countedRefusals::giving = false;
+    const auto pool = poolWith(countedRefusals::map);
+    // Every request of a class without a page asks for a fresh page.
+    constexpr int freshPages = 640;
+    for (int i = 0; i < freshPages; ++i) {
+        EXPECT_EQ(pool->allocate(24), nullptr);
+    }
+    EXPECT_EQ(countedRefusals::asked, freshPages / static_cast<int>(blockPool::pagesBetweenRetries));
+    // Once the system gives again, the pool takes it up within that many requests.
+    countedRefusals::giving = true;
+    int requests = 1;
+    while (pool->allocate(24) == nullptr && requests <= static_cast<int>(blockPool::pagesBetweenRetries)) {
+        ++requests;
+    }
+    EXPECT_LE(requests, static_cast<int>(blockPool::pagesBetweenRetries));
+}
+
+// The lookup from an address to its page, for both widths of address: the whole of a 32-bit
+// space in one span, and a 64-bit one up to 2^47.
+struct lookupCase {
+    std::uint64_t address;
+    std::size_t span;
+    std::size_t page;
+};
+
+TEST(PageLookup, CoversTheWholeOfAThirtyTwoBitSpace) {
+    using lookup = console::pageLookup<std::uint32_t>;
+    EXPECT_EQ(lookup::spans, 1u);
+    EXPECT_EQ(std::uint64_t{lookup::spans} * lookup::pagesPerSpan * blockPool::pageSize, std::uint64_t{1} << 32);
+    const std::vector<lookupCase> cases{
+        {0x00000000, 0, 0x0000}, {0x0000ffff, 0, 0x0000}, {0x00010000, 0, 0x0001},
+        {0x7fffffff, 0, 0x7fff}, {0x80000000, 0, 0x8000}, {0x8001fff8, 0, 0x8001},
+        {0xffff0000, 0, 0xffff}, {0xfffffff8, 0, 0xffff}, {0xffffffff, 0, 0xffff},
+    };
+    for (const lookupCase& each : cases) {
+        const auto address = static_cast<std::uint32_t>(each.address);
+        EXPECT_EQ(lookup::spanOf(address), each.span) << std::hex << each.address;
+        EXPECT_EQ(lookup::pageInSpan(address), each.page) << std::hex << each.address;
+    }
+}
+
+TEST(PageLookup, CoversSixtyFourBitUserAddressesBelowTwoToTheFortySeven) {
+    using lookup = console::pageLookup<std::uint64_t>;
+    EXPECT_EQ(std::uint64_t{lookup::spans} * lookup::pagesPerSpan * blockPool::pageSize, std::uint64_t{1} << 47);
+    const std::vector<lookupCase> cases{
+        {0x0000000000000000, 0, 0x00000},
+        {0x00000003ffffffff, 0, 0x3ffff},
+        {0x0000000400000000, 1, 0x00000},
+        {0x00007fffffff0000, lookup::spans - 1, 0x3ffff},
+        {0x0000800000000000, lookup::spans, 0x00000},  // beyond: not the pool's
+    };
+    for (const lookupCase& each : cases) {
+        EXPECT_EQ(lookup::spanOf(each.address), each.span) << std::hex << each.address;
+        EXPECT_EQ(lookup::pageInSpan(each.address), each.page) << std::hex << each.address;
+    }
+}
+
 TEST(MappedMemory, IsAlignedZeroedWritableAndCounted) {
     const console::platform::memoryUse before = console::platform::heldByAllocator();
     constexpr std::size_t bytes = std::size_t{2} << 20;
     auto* memory = static_cast<unsigned char*>(console::platform::mapAlignedMemory(bytes));
     ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(addressOf(memory) % bytes, 0u);
+    EXPECT_EQ(addressOf(memory) % console::platform::poolAlignment, 0u);
+#ifdef __linux__
+    EXPECT_EQ(addressOf(memory) % bytes, 0u) << "aligned for huge pages";
+#endif
     EXPECT_EQ(memory[0], 0);
     EXPECT_EQ(memory[bytes - 1], 0);
     memory[0] = 1;

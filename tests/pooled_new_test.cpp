@@ -1,14 +1,29 @@
 // Linked with the endless programs' operator new and delete: every allocation of this test
-// program, GoogleTest's included, goes through them.
+// program, GoogleTest's included, goes through them. Every entry checks that it comes from
+// the pool's one thread, and the region helper is refused all it asks for, so it ends early.
+#include "console/pooled_new.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <filesystem>
+#include <iterator>
+#endif
+
+namespace testing_support {
+extern std::atomic<int> refusalsToOtherThreads;
+}  // namespace testing_support
 
 namespace {
 
@@ -67,6 +82,42 @@ TEST(PooledNew, KeepsStringsAndVectorsIntact) {
         ASSERT_EQ(strands[static_cast<std::size_t>(i)],
                   std::string(static_cast<std::size_t>(20 + i % 500), static_cast<char>('A' + i % 26)));
     }
+}
+
+#ifdef __linux__
+std::size_t threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+#endif
+
+TEST(PooledNew, RefusedHelperEndsWithoutEnteringThePool) {
+#ifdef __linux__
+    // GoogleTest's first allocation started the helper. Refused, it ends; had it freed or
+    // taken anything through the pool on its way, the owner check would have ended this program.
+    bool ended = false;
+    for (int tries = 0; tries < 6000 && !ended; ++tries) {  // only a guard against a hang
+        ended = testing_support::refusalsToOtherThreads.load() > 0 && threadsOfThisProcess() == 1;
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    EXPECT_TRUE(ended) << "the helper was not refused, or did not end";
+    const auto kept = std::make_unique<std::string>(100, 'x');
+    EXPECT_EQ(*kept, std::string(100, 'x'));
+#else
+    GTEST_SKIP() << "the first thread is told apart on Linux only";
+#endif
+}
+
+TEST(PooledNew, UsesUpEveryRegionButTheNewest) {
+    // Starting the helper once took a region inside the pool's own request for one, and the
+    // outer request then took another, stranding the first.
+    const console::blockPool& pool = console::pooledBlocks();
+    const std::size_t pagesPerRegion = console::blockPool::regionSize / console::blockPool::pageSize;
+    ASSERT_GT(pool.regionsTaken(), 0u);
+    EXPECT_GT(pool.pagesTaken(), (pool.regionsTaken() - 1) * pagesPerRegion)
+        << pool.regionsTaken() << " regions for " << pool.pagesTaken() << " pages";
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 
 // What the POSIX source of the platform seam does with the process's descriptors and limits,
@@ -39,6 +43,43 @@ TEST(StandardDescriptors, NothingOpenedLaterTakesThePlaceOfAClosedStandardOutput
         return write(STDOUT_FILENO, "x", 1) == -1 ? 0 : 2;
     });
     EXPECT_EQ(status, 0) << "1: a file took standard output's place; 2: standard output took a write";
+}
+
+// The address space the process holds now, in bytes; 0 where /proc cannot tell.
+std::size_t addressSpaceInUse() {
+    unsigned long pages = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return 0;
+    }
+    const bool read = std::fscanf(statm, "%lu", &pages) == 1;
+    std::fclose(statm);
+    return read ? pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+TEST(MappedMemory, FitsUnderALimitThatHoldsTheRegionButNotTwice) {
+    constexpr int premiseFails = 77;
+    constexpr std::size_t region = std::size_t{2} << 20;
+    const int status = inChildProcess([] {
+        // Where the system itself aligns a mapping of this size, nothing more need be asked.
+        void* probe = mmap(nullptr, region, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const bool alignedBySystem =
+            probe != MAP_FAILED && reinterpret_cast<std::uintptr_t>(probe) % region == 0 && munmap(probe, region) == 0;
+        const std::size_t inUse = addressSpaceInUse();
+        if (!alignedBySystem || inUse == 0) {
+            return premiseFails;
+        }
+        const std::size_t limit = inUse + region + region / 2;
+        const rlimit addressSpace{limit, limit};
+        if (setrlimit(RLIMIT_AS, &addressSpace) != 0) {
+            return premiseFails;
+        }
+        return console::platform::mapAlignedMemory(region) != nullptr ? 0 : 1;
+    });
+    if (status == premiseFails) {
+        GTEST_SKIP() << "this system does not align 2 MiB mappings by itself, or has no /proc";
+    }
+    EXPECT_EQ(status, 0) << "refused a region that fits";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(RegionSupply, HandsOutDistinctAlignedZeroedRegions) {
     for (int i = 0; i < 12; ++i) {
         auto* region = static_cast<unsigned char*>(supply.take(regionBytes));
         ASSERT_NE(region, nullptr);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(region) % regionBytes, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(region) % console::platform::poolAlignment, 0u);
         EXPECT_EQ(region[0], 0);
         EXPECT_EQ(region[regionBytes - 1], 0);
         region[0] = 1;
@@ -72,7 +72,7 @@ TEST(RegionSupply, MapsOtherSizesDirectly) {
     static regionSupply supply(rationedSource::map, regionBytes);
     void* small = supply.take(std::size_t{64} << 10);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % (std::size_t{64} << 10), 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % console::platform::poolAlignment, 0u);
 }
 
 TEST(RegionSupply, GivesWhatItHasThenNothingOnceTheSystemRefuses) {
