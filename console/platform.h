@@ -17,7 +17,9 @@ namespace console::platform {
 void prepareStandardOutput();
 
 // Writes all of `text` to standard output, with the platform's text-mode line ends. Returns 0,
-// or the system's code of the first write that failed.
+// or the system's code of the first write that failed. Where the failure means the reader
+// has gone in a way that has a signal of its own (a reset connection: SIGPIPE; a hung-up
+// terminal: SIGHUP), the program ends by that signal unless it is ignored.
 int writeToStandardOutput(const char* text, std::size_t count);
 
 // The system's description of an error code, written into `buffer` without allocating, with
@@ -41,6 +43,8 @@ std::string_view ownPath(char* buffer, std::size_t size);
 // Waits for one character on standard input and ignores it; the end of input or a closed
 // input ends the wait too. On a terminal or console a single key is enough, without Enter
 // and without echo, and the terminal is left as it was, also when a signal ends the wait.
+// Then, where standard output is a terminal or console, one line end (CR LF on Windows);
+// never to a file or a pipe.
 void readOneKey();
 
 // ---- Memory ---------------------------------------------------------------------------------

@@ -45,6 +45,27 @@ void prepareStandardOutput() {
     }
 }
 
+namespace {
+
+// A terminal that has been hung up (its window closed, its connection lost) fails every
+// write, and every question about its settings, with EIO.
+bool isHungUpTerminal(int descriptor) {
+    termios settings{};
+    return tcgetattr(descriptor, &settings) != 0 && errno == EIO;
+}
+
+// The kernel fails writes to a hung-up terminal before its SIGHUP arrives, so no stop request
+// may be noted yet: the program ends by that signal now, writing nothing more. Where SIGHUP
+// is ignored (it was from the start, as under nohup), the write error is reported instead.
+void endByHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+        endAsRequested(SIGHUP);
+    }
+}
+
+}  // namespace
+
 int writeToStandardOutput(const char* text, std::size_t count) {
     while (count > 0) {
         const ssize_t written = ::write(STDOUT_FILENO, text, count);
@@ -64,6 +85,9 @@ int writeToStandardOutput(const char* text, std::size_t count) {
                 // A socket's reader that left with text unread resets the connection, where a
                 // pipe's reader that left raises SIGPIPE: the same news, so the same signal.
                 (void)raise(SIGPIPE);
+            }
+            if (error == EIO && isHungUpTerminal(STDOUT_FILENO)) {
+                endByHangUp();
             }
             return error;
         }
@@ -151,6 +175,9 @@ extern "C" void restoreTerminalAndStop(int signalNumber) {
     (void)sigprocmask(SIG_UNBLOCK, &justThis, nullptr);
     (void)raise(signalNumber);  // stops here until SIGCONT
     (void)sigaction(signalNumber, &restoring, nullptr);
+    // Where no shell can stop the program (it leads its own session: a terminal window's own
+    // command, ssh -t), the system discards the stop and no SIGCONT follows: single keys again.
+    (void)tcsetattr(STDIN_FILENO, TCSANOW, &singleKeySettings);
     errno = errorBefore;
 }
 
@@ -184,7 +211,7 @@ public:
     explicit singleKeyMode(const termios& settings) {
         savedSettings = settings;
         singleKeySettings = settings;
-        singleKeySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        singleKeySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
         singleKeySettings.c_cc[VMIN] = 1;
         singleKeySettings.c_cc[VTIME] = 0;
         for (std::size_t i = 0; i < promptSignals.size(); ++i) {
@@ -237,7 +264,9 @@ void readOnce(char* buffer, std::size_t size) {
 
 }  // namespace
 
-void readOneKey() {
+namespace {
+
+void waitForKey() {
     termios settings{};
     if (isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &settings) == 0) {
         const singleKeyMode mode(settings);
@@ -250,6 +279,18 @@ void readOneKey() {
     // From a pipe or a file exactly one byte: what follows belongs to the next reader.
     char character = 0;
     readOnce(&character, 1);
+}
+
+}  // namespace
+
+void readOneKey() {
+    waitForKey();
+    // As a console's own "press any key" does, the line ends after the key, so that the
+    // shell's prompt starts a line of its own. A file or a pipe gets nothing: redirected
+    // output stays exactly the cells and the prompt. A failure here changes nothing.
+    if (isatty(STDOUT_FILENO) == 1) {
+        (void)writeToStandardOutput("\n", 1);
+    }
 }
 
 // ---- Memory ---------------------------------------------------------------------------------

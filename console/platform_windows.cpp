@@ -146,12 +146,14 @@ void waitForKeyPress(HANDLE console) {
     }
 }
 
-}  // namespace
-
-void readOneKey() {
-    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+bool isConsole(HANDLE handle) {
     DWORD mode = 0;
-    if (input != nullptr && input != INVALID_HANDLE_VALUE && GetConsoleMode(input, &mode) != FALSE) {
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != FALSE;
+}
+
+void waitForKey() {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (isConsole(input)) {
         waitForKeyPress(input);
         return;
     }
@@ -159,6 +161,18 @@ void readOneKey() {
     char ignored = 0;
     DWORD got = 0;
     (void)ReadFile(input, &ignored, 1, &got, nullptr);
+}
+
+}  // namespace
+
+void readOneKey() {
+    waitForKey();
+    // As the console's own "press any key" does, the line ends after the key. A file or a pipe
+    // gets nothing: redirected output stays exactly the cells and the prompt.
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (isConsole(output)) {
+        (void)writeUntranslated(output, "\r\n", 2);
+    }
 }
 
 // ---- Memory ---------------------------------------------------------------------------------

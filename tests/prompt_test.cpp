@@ -63,6 +63,21 @@ public:
         tmux("send-keys -t cells '" + program + "; echo status=$?' Enter");
     }
 
+    // The program as the pane's own command, without a shell: it leads its own session, as
+    // in a terminal window started for it or over ssh -t. The pane stays once it has ended.
+    struct programLeadsTheSession {};
+    terminalSession(const std::string& program, programLeadsTheSession /*unused*/)
+        : server_("cellsim-test-" + std::to_string(getpid())) {
+        tmux("-f /dev/null new-session -d -s cells -x 160 -y 50 '" + program +
+             "' \\; set-option -w -t cells remain-on-exit on");
+        tty_ = tmux("display-message -p -t cells '#{pane_tty}'");
+    }
+
+    // How the pane's own command ended: its status, or "running".
+    std::string paneCommandStatus() const {
+        return tmux("display-message -p -t cells '#{?pane_dead,#{pane_dead_status},running}'");
+    }
+
     ~terminalSession() { tmux("kill-server"); }
     terminalSession(const terminalSession&) = delete;
     terminalSession& operator=(const terminalSession&) = delete;
@@ -143,7 +158,23 @@ TEST_P(CappedPromptInTerminal, EndsOnASingleKeyInATerminalWithoutEnter) {
     ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
     terminal.tmux("send-keys -t cells x");
     EXPECT_TRUE(terminal.screenShows("status=0")) << terminal.screen();
+    // The key is not echoed, and the line ends after it, as a console's own prompt does.
+    EXPECT_NE(terminal.screen().find(std::string(prompt) + "\nstatus=0"), std::string::npos) << terminal.screen();
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
+}
+
+TEST_P(CappedPromptInTerminal, TakesOneKeyAfterCtrlZWhereNoShellCanStopIt) {
+    // Leading its own session, the program cannot be stopped: the system discards the stop
+    // and sends no SIGCONT. Ctrl-Z then changes nothing, and a single key still ends it.
+    const terminalSession terminal(GetParam().path, terminalSession::programLeadsTheSession{});
+    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
+    terminal.tmux("send-keys -t cells C-z");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(terminal.paneCommandStatus(), "running");
+    terminal.tmux("send-keys -t cells x");
+    EXPECT_TRUE(terminalSession::eventually([&] { return terminal.paneCommandStatus() == "0"; }))
+        << terminal.paneCommandStatus() << "\n"
+        << terminal.screen();
 }
 
 TEST_P(CappedPromptInTerminal, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {
