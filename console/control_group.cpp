@@ -65,6 +65,25 @@ bool hasOption(const std::string& options, const std::string& wanted) {
     return false;
 }
 
+// One line of /proc/self/cgroup: "hierarchy-ID:controllers:path"; the unified hierarchy has
+// ID 0 and no controllers.
+struct groupLine {
+    std::string hierarchyId;
+    std::string controllers;
+    std::string path;
+};
+
+// Nothing where the line is not one this reader understands. The kernel writes every group as
+// a path from its hierarchy's root, so a path without a leading '/' is such a line too.
+std::optional<groupLine> parsedGroupLine(const std::string& line) {
+    const std::size_t first = line.find(':');
+    const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos || second + 1 >= line.size() || line[second + 1] != '/') {
+        return std::nullopt;
+    }
+    return groupLine{line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)};
+}
+
 // The unified hierarchy and the memory controller, as far as the process's files name them.
 std::vector<hierarchy> hierarchiesOfThisProcess(const std::string& root) {
     hierarchy unified{"memory.max", {}, {}, {}};
@@ -72,26 +91,17 @@ std::vector<hierarchy> hierarchiesOfThisProcess(const std::string& root) {
     bool inUnified = false;
     bool inMemory = false;
 
-    // "hierarchy-ID:controllers:path"; the unified one has ID 0 and no controllers.
     std::ifstream groups(root + "/proc/self/cgroup");
     for (std::string line; std::getline(groups, line);) {
-        const std::size_t first = line.find(':');
-        const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
-        if (second == std::string::npos) {
+        const std::optional<groupLine> group = parsedGroupLine(line);
+        if (!group) {
             continue;
         }
-        const std::string controllers = line.substr(first + 1, second - first - 1);
-        const std::string groupPath = line.substr(second + 1);
-        // The kernel writes every group as a path from its hierarchy's root; anything else is
-        // not a line this reader understands, and the top-level reading holds.
-        if (groupPath.empty() || groupPath.front() != '/') {
-            continue;
-        }
-        if (line.compare(0, first, "0") == 0 && controllers.empty()) {
-            unified.groupPath = groupPath;
+        if (group->hierarchyId == "0" && group->controllers.empty()) {
+            unified.groupPath = group->path;
             inUnified = true;
-        } else if (hasOption(controllers, "memory")) {
-            memory.groupPath = groupPath;
+        } else if (hasOption(group->controllers, "memory")) {
+            memory.groupPath = group->path;
             inMemory = true;
         }
     }

@@ -39,7 +39,7 @@ void checkOwner() {
 #ifdef CELLSIM_CHECK_POOL_OWNER
     static const std::thread::id owner = std::this_thread::get_id();
     if (std::this_thread::get_id() != owner) {
-        std::fputs("block pool entered by a second thread\n", stderr);
+        (void)std::fputs("block pool entered by a second thread\n", stderr);
         std::abort();
     }
 #endif

@@ -1,15 +1,18 @@
 #include "process.h"
 #include "programs.h"
+#include "pseudo_terminal.h"
 #include "strands.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -61,21 +64,6 @@ public:
         shellIsBack();
         settingsBefore_ = settings();
         tmux("send-keys -t cells '" + program + "; echo status=$?' Enter");
-    }
-
-    // The program as the pane's own command, without a shell: it leads its own session, as
-    // in a terminal window started for it or over ssh -t. The pane stays once it has ended.
-    struct programLeadsTheSession {};
-    terminalSession(const std::string& program, programLeadsTheSession /*unused*/)
-        : server_("cellsim-test-" + std::to_string(getpid())) {
-        tmux("-f /dev/null new-session -d -s cells -x 160 -y 50 '" + program +
-             "' \\; set-option -w -t cells remain-on-exit on");
-        tty_ = tmux("display-message -p -t cells '#{pane_tty}'");
-    }
-
-    // How the pane's own command ended: its status, or "running".
-    std::string paneCommandStatus() const {
-        return tmux("display-message -p -t cells '#{?pane_dead,#{pane_dead_status},running}'");
     }
 
     ~terminalSession() { tmux("kill-server"); }
@@ -163,18 +151,23 @@ TEST_P(CappedPromptInTerminal, EndsOnASingleKeyInATerminalWithoutEnter) {
     EXPECT_EQ(terminal.settings(), terminal.settingsBefore());
 }
 
-TEST_P(CappedPromptInTerminal, TakesOneKeyAfterCtrlZWhereNoShellCanStopIt) {
-    // Leading its own session, the program cannot be stopped: the system discards the stop
-    // and sends no SIGCONT. Ctrl-Z then changes nothing, and a single key still ends it.
-    const terminalSession terminal(GetParam().path, terminalSession::programLeadsTheSession{});
-    ASSERT_TRUE(terminal.screenShows(prompt)) << terminal.screen();
-    terminal.tmux("send-keys -t cells C-z");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(terminal.paneCommandStatus(), "running");
-    terminal.tmux("send-keys -t cells x");
-    EXPECT_TRUE(terminalSession::eventually([&] { return terminal.paneCommandStatus() == "0"; }))
-        << terminal.paneCommandStatus() << "\n"
-        << terminal.screen();
+TEST_P(CappedPrompt, TakesOneKeyAfterCtrlZWhereNoShellCanStopIt) {
+    // Leading its own session (a terminal window's own command, ssh -t), the program cannot be
+    // stopped: the system discards the stop and sends no SIGCONT. Ctrl-Z then changes nothing
+    // visible, and a single key still ends it.
+    testing_support::programInATerminal terminal(GetParam().path);
+    ASSERT_TRUE(terminal.started());
+    ASSERT_TRUE(terminal.showsUntil([](const std::string& shown) { return shown.find(prompt) != std::string::npos; }));
+    ASSERT_TRUE(terminal.takesSingleKeys());
+    terminal.type("\x1a");
+    EXPECT_TRUE(terminal.runsAfter(300));
+    ASSERT_TRUE(terminal.takesSingleKeys()) << "line mode was left after Ctrl-Z";
+    terminal.type("x");
+    const std::optional<int> status = terminal.awaitEnd(30);
+    ASSERT_TRUE(status.has_value()) << "a single key no longer ends the prompt";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+    // No echo of the key; the line ends after it (a terminal turns the line end into CR LF).
+    EXPECT_EQ(terminal.shown().substr(terminal.shown().find(prompt)), std::string(prompt) + "\r\n");
 }
 
 TEST_P(CappedPromptInTerminal, LeavesTheTerminalAsItWasWhenInterruptedAtThePrompt) {

@@ -1,14 +1,12 @@
 #include "process.h"
 #include "programs.h"
+#include "pseudo_terminal.h"
 #include "strands.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -145,89 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramStopping,
                          ::testing::Values(testing_support::listEndless, testing_support::treeEndless),
                          testing_support::programName);
 
-// An endless program in a terminal of its own, which it leads as a terminal window's command
-// does; the test holds the terminal's other end and closes it, as closing the window does.
-class programInATerminal {
-public:
-    programInATerminal(const program& run, bool ignoreHangup) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname(master_) == nullptr) {
-            return;
-        }
-        const std::string terminal = ptsname(master_);
-        pid_ = fork();
-        if (pid_ == 0) {
-            setsid();
-            const int opened = open(terminal.c_str(), O_RDWR);  // the session's controlling terminal
-            dup2(opened, STDOUT_FILENO);
-            dup2(opened, STDERR_FILENO);
-            signal(SIGHUP, ignoreHangup ? SIG_IGN : SIG_DFL);
-            execl(run.path, run.path, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-
-    ~programInATerminal() {
-        if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (master_ >= 0) {
-            close(master_);
-        }
-    }
-
-    programInATerminal(const programInATerminal&) = delete;
-    programInATerminal& operator=(const programInATerminal&) = delete;
-
-    [[nodiscard]] bool started() const { return pid_ > 0; }
-
-    // Reads what the program shows until more than `bytes` have come; false past the guard.
-    bool showed(std::size_t bytes) const {
-        std::array<char, 65536> chunk{};
-        std::size_t seen = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(hangGuardSeconds);
-        while (seen <= bytes && std::chrono::steady_clock::now() < deadline) {
-            pollfd readable{master_, POLLIN, 0};
-            if (poll(&readable, 1, 100) > 0) {
-                const ssize_t got = read(master_, chunk.data(), chunk.size());
-                if (got <= 0) {
-                    return false;
-                }
-                seen += static_cast<std::size_t>(got);
-            }
-        }
-        return seen > bytes;
-    }
-
-    // Closes the terminal and waits for the program's end: its wait status, or none past the guard.
-    std::optional<int> hangUpAndAwaitEnd() {
-        close(master_);
-        master_ = -1;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(hangGuardSeconds);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                ended_ = true;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return std::nullopt;
-    }
-
-private:
-    int master_ = -1;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-};
-
 TEST_P(EndlessProgramStopping, EndsByTheHangupWhenItsTerminalIsClosed) {
     // The system fails writes to a hung-up terminal before its SIGHUP arrives; the program must
     // still end by that signal, not report a write error to a terminal nobody sees.
-    programInATerminal shown(GetParam(), false);
+    testing_support::programInATerminal shown(GetParam().path);
     ASSERT_TRUE(shown.started());
-    ASSERT_TRUE(shown.showed(100000));
+    ASSERT_TRUE(shown.showsUntil([](const std::string& text) { return text.size() > 100000; }));
     const std::optional<int> status = shown.hangUpAndAwaitEnd();
     ASSERT_TRUE(status.has_value()) << "still running after the hangup";
     EXPECT_TRUE(WIFSIGNALED(*status)) << "exited with status " << WEXITSTATUS(*status);
@@ -235,9 +156,9 @@ TEST_P(EndlessProgramStopping, EndsByTheHangupWhenItsTerminalIsClosed) {
 }
 
 TEST_P(EndlessProgramStopping, ReportsAClosedTerminalWhileTheHangupIsIgnored) {
-    programInATerminal shown(GetParam(), true);
+    testing_support::programInATerminal shown(GetParam().path, true);
     ASSERT_TRUE(shown.started());
-    ASSERT_TRUE(shown.showed(100000));
+    ASSERT_TRUE(shown.showsUntil([](const std::string& text) { return text.size() > 100000; }));
     const std::optional<int> status = shown.hangUpAndAwaitEnd();
     ASSERT_TRUE(status.has_value()) << "still running after the hangup";
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
