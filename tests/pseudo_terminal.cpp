@@ -47,22 +47,23 @@ void programInATerminal::type(const std::string& keys) const {
     (void)write(master_, keys.data(), keys.size());
 }
 
-// Reads what is there within `waitMilliseconds`; false once the terminal has closed.
-bool programInATerminal::readSome(int waitMilliseconds) {
+// Reads what is there within `waitMilliseconds`: the bytes read, 0 for none, -1 once the
+// terminal has closed.
+long programInATerminal::readSome(int waitMilliseconds) {
     if (master_ < 0) {
-        return false;
+        return -1;
     }
     pollfd readable{master_, POLLIN, 0};
     if (poll(&readable, 1, waitMilliseconds) <= 0) {
-        return true;
+        return 0;
     }
     std::array<char, 65536> chunk{};
     const ssize_t got = read(master_, chunk.data(), chunk.size());
     if (got <= 0) {
-        return false;  // EIO: every process has let go of the terminal
+        return -1;  // EIO: every process has let go of the terminal
     }
     shown_.append(chunk.data(), static_cast<std::size_t>(got));
-    return true;
+    return got;
 }
 
 bool programInATerminal::takesSingleKeys(int timeoutSeconds) {
@@ -73,7 +74,7 @@ bool programInATerminal::takesSingleKeys(int timeoutSeconds) {
         if (tcgetattr(master_, &settings) == 0 && (settings.c_lflag & ICANON) == 0) {
             return true;
         }
-        if (std::chrono::steady_clock::now() > deadline || !readSome(10)) {
+        if (std::chrono::steady_clock::now() > deadline || readSome(10) < 0) {
             return false;
         }
     }
@@ -83,6 +84,9 @@ bool programInATerminal::reaped() {
     int status = 0;
     if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
         status_ = status;
+        // What the program wrote before it ended may still wait in the terminal.
+        while (readSome(0) > 0) {
+        }
     }
     return status_.has_value();
 }
@@ -90,7 +94,7 @@ bool programInATerminal::reaped() {
 bool programInATerminal::runsAfter(int milliseconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < until) {
-        if (!readSome(20) || reaped()) {
+        if (readSome(20) < 0 || reaped()) {
             break;
         }
     }
@@ -100,7 +104,7 @@ bool programInATerminal::runsAfter(int milliseconds) {
 std::optional<int> programInATerminal::awaitEnd(int timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     while (!reaped() && std::chrono::steady_clock::now() < deadline) {
-        if (!readSome(20)) {
+        if (readSome(20) < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));  // nothing left to read
         }
     }

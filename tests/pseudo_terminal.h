@@ -25,7 +25,7 @@ public:
     bool showsUntil(Condition done, int timeoutSeconds = 120) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
         while (!done(shown_)) {
-            if (std::chrono::steady_clock::now() > deadline || !readSome(50)) {
+            if (std::chrono::steady_clock::now() > deadline || readSome(50) < 0) {
                 return done(shown_);
             }
         }
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] const std::string& shown() const { return shown_; }
 
 private:
-    bool readSome(int waitMilliseconds);
+    long readSome(int waitMilliseconds);
     bool reaped();
 
     int master_ = -1;
