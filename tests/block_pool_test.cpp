@@ -250,7 +250,8 @@ TEST(MappedMemory, IsAlignedZeroedWritableAndCounted) {
     EXPECT_EQ(memory[bytes - 1], 0);
     memory[0] = 1;
     memory[bytes - 1] = 1;
-#if !defined(_WIN32) && !defined(CELLSIM_SANITIZED)
+#if !defined(_WIN32) && !defined(CELLSIM_SANITIZED) && !defined(__EMSCRIPTEN__)
+    // (Windows and WebAssembly report what the whole process holds, not the mappings alone.)
     EXPECT_GE(console::platform::heldByAllocator().data - before.data, bytes);
 #else
     (void)before;

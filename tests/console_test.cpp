@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 using console::platform::unlimited;
 
-constexpr std::size_t mebibyte = std::size_t{1} << 20;
+[[maybe_unused]] constexpr std::size_t mebibyte = std::size_t{1} << 20;  // unused where sizes are 32-bit
 constexpr std::size_t gibibyte = std::size_t{1} << 30;
 
 // A writer that keeps every block it is handed, and fails with a given code from a given
@@ -112,45 +113,55 @@ TEST_P(MemoryBudgetWithin, LeavesRoomBelowEveryLimit) {
     EXPECT_EQ(budget.dataLimit, GetParam().data);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Figures, MemoryBudgetWithin,
-    ::testing::Values(
-        budgetCase{"NoLimitAtAll", {unlimited, unlimited, unlimited, unlimited}, unlimited, unlimited, unlimited},
-        budgetCase{
-            "HalfOfPhysical", {16 * gibibyte, unlimited, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
-        budgetCase{"ContainerTighterThanHalf",
-                   {16 * gibibyte, 4 * gibibyte, unlimited, unlimited},
-                   3584 * mebibyte,
-                   unlimited,
-                   unlimited},
-        budgetCase{"ContainerLooserThanHalf",
-                   {16 * gibibyte, 12 * gibibyte, unlimited, unlimited},
-                   8 * gibibyte,
-                   unlimited,
-                   unlimited},
-        budgetCase{
-            "UlimitV", {16 * gibibyte, unlimited, 256 * mebibyte, unlimited}, 8 * gibibyte, 224 * mebibyte, unlimited},
-        budgetCase{"SmallLimitKeepsEightMebibytes",
-                   {16 * gibibyte, unlimited, unlimited, 32 * mebibyte},
-                   8 * gibibyte,
-                   unlimited,
-                   24 * mebibyte},
-        budgetCase{
-            "LimitBelowTheReserve", {16 * gibibyte, unlimited, unlimited, 4 * mebibyte}, 8 * gibibyte, unlimited, 0},
-        // Windows: the user address space of a 64-bit process (128 TiB) and a job object's
-        // commit limit of 1 GiB.
-        budgetCase{"WindowsJobObject",
-                   {8 * gibibyte, unlimited, std::size_t{128} << 40, gibibyte},
-                   4 * gibibyte,
-                   std::size_t{112} << 40,
-                   896 * mebibyte},
-        // Windows, 32-bit process: 2 GiB of user address space is the tightest limit.
-        budgetCase{"WindowsThirtyTwoBit",
-                   {8 * gibibyte, unlimited, 2 * gibibyte, unlimited},
-                   4 * gibibyte,
-                   1792 * mebibyte,
-                   unlimited}),
-    [](const auto& shown) { return std::string(shown.param.name); });
+// Figures above 4 GiB exist only where sizes are 64-bit.
+const std::vector<budgetCase> budgetCases{
+    budgetCase{"NoLimitAtAll", {unlimited, unlimited, unlimited, unlimited}, unlimited, unlimited, unlimited},
+    // WebAssembly: 2 GiB of memory in the machine, and a heap that can grow to 4 GiB less one
+    // 64 KiB page, the most a 32-bit module addresses.
+    budgetCase{"WebAssemblyHeap",
+               {2 * gibibyte, unlimited, std::size_t{0xffff0000}, unlimited},
+               gibibyte,
+               std::size_t{0xdfff2000},
+               unlimited}
+#if SIZE_MAX > 0xffffffff
+    ,
+    budgetCase{"HalfOfPhysical", {16 * gibibyte, unlimited, unlimited, unlimited}, 8 * gibibyte, unlimited, unlimited},
+    budgetCase{"ContainerTighterThanHalf",
+               {16 * gibibyte, 4 * gibibyte, unlimited, unlimited},
+               3584 * mebibyte,
+               unlimited,
+               unlimited},
+    budgetCase{"ContainerLooserThanHalf",
+               {16 * gibibyte, 12 * gibibyte, unlimited, unlimited},
+               8 * gibibyte,
+               unlimited,
+               unlimited},
+    budgetCase{
+        "UlimitV", {16 * gibibyte, unlimited, 256 * mebibyte, unlimited}, 8 * gibibyte, 224 * mebibyte, unlimited},
+    budgetCase{"SmallLimitKeepsEightMebibytes",
+               {16 * gibibyte, unlimited, unlimited, 32 * mebibyte},
+               8 * gibibyte,
+               unlimited,
+               24 * mebibyte},
+    budgetCase{"LimitBelowTheReserve", {16 * gibibyte, unlimited, unlimited, 4 * mebibyte}, 8 * gibibyte, unlimited, 0},
+    // Windows: the user address space of a 64-bit process (128 TiB) and a job object's
+    // commit limit of 1 GiB.
+    budgetCase{"WindowsJobObject",
+               {8 * gibibyte, unlimited, std::size_t{128} << 40, gibibyte},
+               4 * gibibyte,
+               std::size_t{112} << 40,
+               896 * mebibyte},
+    // Windows, 32-bit process: 2 GiB of user address space is the tightest limit.
+    budgetCase{"WindowsThirtyTwoBit",
+               {8 * gibibyte, unlimited, 2 * gibibyte, unlimited},
+               4 * gibibyte,
+               1792 * mebibyte,
+               unlimited}
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Figures, MemoryBudgetWithin, ::testing::ValuesIn(budgetCases),
+                         [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(MemoryBudget, ForThisProcessLeavesRoomForTheTestItself) {
     const console::memoryBudget budget = console::memoryBudget::forThisProcess();
@@ -171,6 +182,8 @@ TEST(MemoryUse, TheAllocatorsFiguresFollowWhatTheProgramHolds) {
     // The measure the budget falls back to where /proc cannot be read.
 #if defined(CELLSIM_SANITIZED)
     GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#elif defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "a WebAssembly heap only grows, and the budget reads its size directly";
 #else
     const console::platform::memoryUse before = console::platform::heldByAllocator();
     if (before.data == 0) {

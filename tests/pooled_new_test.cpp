@@ -28,8 +28,10 @@ extern std::atomic<int> refusalsToOtherThreads;
 namespace {
 
 TEST(PooledNew, ServesSmallObjectsFromThePoolWithoutHeaders) {
-    // List nodes of three pointers take 24 bytes each, not the 32 of blocks with a header:
-    // made one after another, nearly all lie 24 bytes apart (a few may fill earlier gaps).
+    // List nodes of three pointers take 24 bytes each (16 with 4-byte pointers), not the 32
+    // of blocks with a header: made one after another, nearly all lie that far apart (a few
+    // may fill earlier gaps).
+    const std::size_t nodeBlock = console::blockPool::blockSizeFor(3 * sizeof(void*));
     std::list<const void*> nodes(1000);
     std::vector<std::uintptr_t> addresses;
     for (const void*& value : nodes) {
@@ -37,7 +39,7 @@ TEST(PooledNew, ServesSmallObjectsFromThePoolWithoutHeaders) {
     }
     std::size_t sideBySide = 0;
     for (std::size_t i = 1; i < addresses.size(); ++i) {
-        if (addresses[i] - addresses[i - 1] == 24) {
+        if (addresses[i] - addresses[i - 1] == nodeBlock) {
             ++sideBySide;
         }
     }
