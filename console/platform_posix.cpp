@@ -433,30 +433,32 @@ void* mapAlignedMemory(std::size_t bytes) {
 
 namespace {
 
+// What the helper runs, handed over on the starting thread's stack: that thread waits until
+// the helper has its copy. Nothing is allocated for it, and the helper frees nothing: glibc
+// gives a thread its own arena, 64 MiB of address space, at its first malloc or free.
 struct helperStart {
     void (*work)(void*);
     void* argument;
+    std::atomic<bool> taken{false};
 };
 
 extern "C" void* runBackgroundHelper(void* start) {
-    const helperStart what = *static_cast<helperStart*>(start);
-    std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
-    what.work(what.argument);
+    auto& handedOver = *static_cast<helperStart*>(start);
+    void (*const work)(void*) = handedOver.work;
+    void* const argument = handedOver.argument;
+    handedOver.taken.store(true, std::memory_order_release);
+    work(argument);
     return nullptr;
 }
 
 }  // namespace
 
 bool startBackgroundHelper(void (*work)(void*), void* argument) {
-    // The C library's allocator, not operator new, holds what the thread needs to start.
-    auto* start = static_cast<helperStart*>(std::malloc(sizeof(helperStart)));  // NOLINT(cppcoreguidelines-no-malloc)
-    if (start == nullptr) {
-        return false;
-    }
-    *start = helperStart{work, argument};
+    helperStart start;
+    start.work = work;
+    start.argument = argument;
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) {
-        std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
         return false;
     }
     (void)pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
@@ -467,11 +469,12 @@ bool startBackgroundHelper(void (*work)(void*), void* argument) {
     sigfillset(&all);
     (void)pthread_sigmask(SIG_SETMASK, &all, &previous);
     pthread_t thread{};
-    const bool started = pthread_create(&thread, &attributes, runBackgroundHelper, start) == 0;
+    const bool started = pthread_create(&thread, &attributes, runBackgroundHelper, &start) == 0;
     (void)pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     (void)pthread_attr_destroy(&attributes);
-    if (!started) {
-        std::free(start);  // NOLINT(cppcoreguidelines-no-malloc)
+    // The moment a new thread takes to start, once in the program's life.
+    while (started && !start.taken.load(std::memory_order_acquire)) {
+        sched_yield();
     }
     return started;
 }

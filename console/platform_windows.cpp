@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include <windows.h>
@@ -230,34 +229,39 @@ void* mapAlignedMemory(std::size_t bytes) {
 
 namespace {
 
+// What the helper runs, handed over on the starting thread's stack: that thread waits until
+// the helper has its copy, so nothing is allocated for it.
 struct helperStart {
     void (*work)(void*);
     void* argument;
+    std::atomic<bool> taken{false};
 };
 
 DWORD WINAPI runBackgroundHelper(LPVOID start) {
-    const helperStart what = *static_cast<helperStart*>(start);
-    std::free(start);
-    what.work(what.argument);
+    auto& handedOver = *static_cast<helperStart*>(start);
+    void (*const work)(void*) = handedOver.work;
+    void* const argument = handedOver.argument;
+    handedOver.taken.store(true, std::memory_order_release);
+    work(argument);
     return 0;
 }
 
 }  // namespace
 
 bool startBackgroundHelper(void (*work)(void*), void* argument) {
-    // The C library's allocator, not operator new, holds what the thread needs to start.
-    auto* start = static_cast<helperStart*>(std::malloc(sizeof(helperStart)));
-    if (start == nullptr) {
-        return false;
-    }
-    *start = helperStart{work, argument};
+    helperStart start;
+    start.work = work;
+    start.argument = argument;
     // Console events come on a thread of the system's own, so there is no signal to block.
-    const HANDLE thread = CreateThread(nullptr, 0, runBackgroundHelper, start, 0, nullptr);
+    const HANDLE thread = CreateThread(nullptr, 0, runBackgroundHelper, &start, 0, nullptr);
     if (thread == nullptr) {
-        std::free(start);
         return false;
     }
     CloseHandle(thread);
+    // The moment a new thread takes to start, once in the program's life.
+    while (!start.taken.load(std::memory_order_acquire)) {
+        SwitchToThread();
+    }
     return true;
 }
 

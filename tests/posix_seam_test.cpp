@@ -7,9 +7,16 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sched.h>
+#endif
 
 // What the POSIX source of the platform seam does with the process's descriptors and limits,
 // each case in a child process of its own, since it changes what the whole process has.
@@ -80,6 +87,53 @@ TEST(MappedMemory, FitsUnderALimitThatHoldsTheRegionButNotTwice) {
         GTEST_SKIP() << "this system does not align 2 MiB mappings by itself, or has no /proc";
     }
     EXPECT_EQ(status, 0) << "refused a region that fits";
+}
+
+#if defined(__GLIBC__)
+// The malloc arenas the C library keeps, as malloc_info lists them (one <heap> each).
+int mallocArenas() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    if (report == nullptr) {
+        return -1;
+    }
+    malloc_info(0, report);
+    std::fclose(report);
+    int arenas = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) {
+        ++arenas;
+    }
+    std::free(text);
+    return arenas;
+}
+
+std::atomic<bool> helperRan{false};
+
+void noteThatItRan(void* /*unused*/) {
+    helperRan.store(true);
+}
+#endif
+
+TEST(BackgroundHelper, StartsAndEndsWithoutAMallocArenaOfItsOwn) {
+#if defined(__GLIBC__)
+    // An arena reserves 64 MiB of address space, which the memory budget cannot see without
+    // /proc: a helper that calls malloc or free once costs the program that much of its limit.
+    const int status = inChildProcess([] {
+        const int before = mallocArenas();
+        if (!console::platform::startBackgroundHelper(noteThatItRan, nullptr)) {
+            return 2;
+        }
+        while (!helperRan.load()) {
+            sched_yield();
+        }
+        usleep(100000);  // the helper's own end, if it did anything more
+        return mallocArenas() == before ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "1: the helper made an arena of its own; 2: no helper could be started";
+#else
+    GTEST_SKIP() << "glibc's arenas are what this checks";
+#endif
 }
 
 }  // namespace
