@@ -3,7 +3,6 @@
 #include "console/control_group.h"
 
 #include <fcntl.h>
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -95,17 +94,6 @@ int writeToStandardOutput(const char* text, std::size_t count) {
         count -= static_cast<std::size_t>(written);
     }
     return 0;
-}
-
-const char* describeError(int error, char* buffer, std::size_t size) {
-    if (size == 0) {
-        return buffer;
-    }
-    const char* text = std::strerror(error);
-    const std::size_t length = std::min(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-    return buffer;
 }
 
 bool readerLeftQuietly(int /*error*/) {
@@ -437,8 +425,8 @@ namespace {
 // the helper has its copy. Nothing is allocated for it, and the helper frees nothing: glibc
 // gives a thread its own arena, 64 MiB of address space, at its first malloc or free.
 struct helperStart {
-    void (*work)(void*);
-    void* argument;
+    void (*work)(void*) = nullptr;
+    void* argument = nullptr;
     std::atomic<bool> taken{false};
 };
 

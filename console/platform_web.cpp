@@ -4,11 +4,9 @@
 #include <emscripten/heap.h>
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 // The programs compiled to WebAssembly, run by node as console programs or by a web page in a
 // worker. Node gives the standard descriptors through its fs module; a page gives a host
@@ -120,17 +118,6 @@ int writeToStandardOutput(const char* text, std::size_t count) {
     case noSpace: return ENOSPC;
     default: return EIO;
     }
-}
-
-const char* describeError(int error, char* buffer, std::size_t size) {
-    if (size == 0) {
-        return buffer;
-    }
-    const char* text = std::strerror(error);
-    const std::size_t length = std::min(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-    return buffer;
 }
 
 bool readerLeftQuietly(int error) {

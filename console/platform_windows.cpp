@@ -232,8 +232,8 @@ namespace {
 // What the helper runs, handed over on the starting thread's stack: that thread waits until
 // the helper has its copy, so nothing is allocated for it.
 struct helperStart {
-    void (*work)(void*);
-    void* argument;
+    void (*work)(void*) = nullptr;
+    void* argument = nullptr;
     std::atomic<bool> taken{false};
 };
 
