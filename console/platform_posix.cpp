@@ -250,10 +250,6 @@ void readOnce(char* buffer, std::size_t size) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 void waitForKey() {
     termios settings{};
     if (isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &settings) == 0) {
