@@ -43,9 +43,10 @@ std::string_view ownPath(char* buffer, std::size_t size);
 // Waits for one character on standard input and ignores it; the end of input or a closed
 // input ends the wait too. On a terminal or console a single key is enough, without Enter
 // and without echo, and the terminal is left as it was, also when a signal ends the wait.
-// Then, where standard output is a terminal or console, one line end (CR LF on Windows);
-// never to a file or a pipe.
 void readOneKey();
+
+// True where standard output is a terminal or console (in a web page, the page's view).
+bool standardOutputIsTerminal();
 
 // ---- Memory ---------------------------------------------------------------------------------
 

@@ -269,12 +269,10 @@ void waitForKey() {
 
 void readOneKey() {
     waitForKey();
-    // As a console's own "press any key" does, the line ends after the key, so that the
-    // shell's prompt starts a line of its own. A file or a pipe gets nothing: redirected
-    // output stays exactly the cells and the prompt. A failure here changes nothing.
-    if (isatty(STDOUT_FILENO) == 1) {
-        (void)writeToStandardOutput("\n", 1);
-    }
+}
+
+bool standardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
 }
 
 // ---- Memory ---------------------------------------------------------------------------------

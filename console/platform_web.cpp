@@ -145,10 +145,10 @@ std::string_view ownPath(char* buffer, std::size_t size) {
 
 void readOneKey() {
     hostReadKey();
-    // As a console's own "press any key" does, the line ends after the key, on a terminal only.
-    if (hostOutputIsTerminal() != 0) {
-        (void)writeToStandardOutput("\n", 1);
-    }
+}
+
+bool standardOutputIsTerminal() {
+    return hostOutputIsTerminal() != 0;
 }
 
 // ---- Memory ---------------------------------------------------------------------------------

@@ -166,12 +166,10 @@ void waitForKey() {
 
 void readOneKey() {
     waitForKey();
-    // As the console's own "press any key" does, the line ends after the key. A file or a pipe
-    // gets nothing: redirected output stays exactly the cells and the prompt.
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (isConsole(output)) {
-        (void)writeUntranslated(output, "\r\n", 2);
-    }
+}
+
+bool standardOutputIsTerminal() {
+    return isConsole(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
 // ---- Memory ---------------------------------------------------------------------------------
