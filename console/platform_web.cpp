@@ -54,7 +54,8 @@ EM_JS(int, hostOutputIsTerminal, (), {
 });
 
 // Waits for one key: on node's terminal a single key press without echo, from a pipe or a
-// file exactly one byte; the end of input or an error end the wait too.
+// file exactly one byte; the end of input or an error end the wait too. In a page, a key
+// pressed in the view or on the page's own key, or the Stop button.
 EM_JS(void, hostReadKey, (), {
     if (Module["cellsimHost"]) {
         Module["cellsimHost"].readKey();
@@ -145,6 +146,10 @@ std::string_view ownPath(char* buffer, std::size_t size) {
 
 void readOneKey() {
     hostReadKey();
+    // The page's Stop at the prompt ends the program as Ctrl-C ends it at a console's.
+    if (const int request = hostStopRequest(); request != 0) {
+        endAsRequested(request);
+    }
 }
 
 bool standardOutputIsTerminal() {
