@@ -4,13 +4,7 @@
 // as it waits for a terminal.
 'use strict';
 
-// The shared buffer's four counters, as worker.js names them, then the ring.
-const written = 0;
-const taken = 1;
-const keyState = 2;
-const stopRequests = 3;
-const waitingForKey = 1;
-const keyGiven = 2;
+const { written, taken, keyState, stopRequests, waitingForKey, keyGiven, ringStart } = sharedLayout;
 const ringBytes = 1 << 20;
 
 // At most this much of a run's output is kept for tests, which read it as window.cellsimPage.
@@ -73,12 +67,12 @@ function startRun(program) {
     // A full reset through the view's own queue, so that it also clears whatever of the run
     // before is still waiting to be shown.
     view.write('\x1bc');
-    const shared = new SharedArrayBuffer(16 + ringBytes);
+    const shared = new SharedArrayBuffer(ringStart + ringBytes);
     const run = {
         program,
         worker: new Worker('worker.js'),
         control: new Int32Array(shared, 0, 4),
-        ring: new Uint8Array(shared, 16),
+        ring: new Uint8Array(shared, ringStart),
         decoder: new TextDecoder(),
         tail: '',
         lastCell: 0,

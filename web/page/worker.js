@@ -1,19 +1,15 @@
-// Runs one program for the page. The page and this worker share one buffer: four counters
-// (see page.js), then a ring of bytes the program has written and the view has not yet taken.
+// Runs one program for the page. The page and this worker share one buffer (shared_layout.js):
+// counters, then a ring of bytes the program has written and the view has not yet taken.
 // The program blocks here, as on a terminal, while the ring is full or it waits for a key.
 'use strict';
 
-const written = 0;
-const taken = 1;
-const keyState = 2;
-const stopRequests = 3;
-const waitingForKey = 1;
-const keyGiven = 2;
+importScripts('shared_layout.js');
+const { written, taken, keyState, stopRequests, waitingForKey, ringStart } = sharedLayout;
 
 self.onmessage = (message) => {
     const { program, shared, memoryLimit } = message.data;
     const control = new Int32Array(shared, 0, 4);
-    const ring = new Uint8Array(shared, 16);
+    const ring = new Uint8Array(shared, ringStart);
 
     // Puts the bytes into the ring, waiting while the view has not taken enough of it. One
     // place stays free, so that equal counters mean an empty ring.
