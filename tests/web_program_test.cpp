@@ -86,6 +86,28 @@ TEST_P(EndlessUnderNode, EndsQuietlyWithTheStatusOfSigpipeWhenItsReaderLeaves) {
     EXPECT_EQ(result.out, "status=141\n");
 }
 
+TEST_P(EndlessUnderNode, EndsInOrderWithStatusThreeWhenItsHeapCannotGrow) {
+    // Node's engine lets the heap grow to 32 MiB only, far below the budget the program works
+    // out, so a growth fails as it would on a machine short of memory: one line says after
+    // which cell the memory ran out, and the output is the cells up to it, perhaps with the
+    // start of the next (the message comes first here, then the output kept in a file).
+    const commandResult result = run("out=$(mktemp) && node --wasm-max-mem-pages=512 '" + std::string(GetParam().path) +
+                                     "' 2>&1 > \"$out\"; status=$?; cat \"$out\"; rm -f \"$out\"; exit $status");
+    EXPECT_EQ(result.status, 3);
+    const std::string lead = std::string(GetParam().name) + ": memory ran out after cell ";
+    ASSERT_EQ(result.out.compare(0, lead.size(), lead), 0) << result.out.substr(0, 200);
+    const std::size_t lineEnd = result.out.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    const std::size_t cells = std::stoul(result.out.substr(lead.size()));
+    EXPECT_GT(cells, 7U);
+    EXPECT_EQ(result.out.substr(lead.size(), lineEnd - lead.size()), std::to_string(cells) + "; stopped");
+    const std::string printed = result.out.substr(lineEnd + 1);
+    const std::string upToNext = GetParam().cells(cells + 1);
+    EXPECT_GE(printed.size(), GetParam().cells(cells).size());
+    EXPECT_TRUE(upToNext.compare(0, printed.size(), printed) == 0)
+        << "the " << printed.size() << " bytes printed are not cells 1 to " << cells << " and the start of the next";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EndlessUnderNode,
                          ::testing::Values(testing_support::listEndless, testing_support::treeEndless),
                          testing_support::programName);
