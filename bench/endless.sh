@@ -3,10 +3,14 @@
 # Each program writes 200 MB into `head -c`; cat pushing the same bytes from a file through
 # the same reader is the yardstick. Best of three runs each; all figures come from one run.
 #
-#   bench/endless.sh [build directory, default: build]
+# Then the same programs compiled to WebAssembly, under node, beside the native ones: 100 MB
+# each, in the same run (skipped where build-web/ is missing).
+#
+#   bench/endless.sh [build directory, default: build] [web build directory, default: build-web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+web=${2:-build-web}
 bytes=200000000
 runs=3
 
@@ -55,4 +59,26 @@ cat <<'NOTE'
 x cat: seconds over cat's seconds. bytes/cell: peak memory over the cells printed.
 400MB/200MB: how much longer 400 MB take than 200 MB. memory alone: the same ratio for
 merely taking and touching the peak memory of those two runs, which bounds it from below.
+NOTE
+
+if [ ! -d "$web" ]; then
+    echo
+    echo "WebAssembly under node: skipped, $web/ is missing (cmake --workflow --preset web builds it)"
+    exit 0
+fi
+web_bytes=100000000
+echo
+printf '%-18s %15s %13s %10s %17s %15s\n' 'program, 100 MB' 'native seconds' 'node seconds' 'x native' 'native bytes/cell' 'node bytes/cell'
+for program in listgen/listcell_endless treegen/treecell_endless; do
+    native=$(best_of "'$build/$program' | head -c $web_bytes > /dev/null")
+    node=$(best_of "node '$web/$program.js' | head -c $web_bytes > /dev/null")
+    cells=$("$build/$program" | head -c "$web_bytes" | grep -c '^Cell ' || true)
+    awk -v name="$(basename "$program")" -v s="${native% *}" -v w="${node% *}" -v n="$cells" \
+        -v kb="${native#* }" -v wkb="${node#* }" 'BEGIN {
+            printf "%-18s %15.3f %13.3f %10.2f %17.0f %15.0f\n", name, s, w, w / s, kb * 1024 / n, wkb * 1024 / n
+        }'
+done
+cat <<'NOTE'
+
+node bytes/cell: the peak memory of the node process, its own included, over the cells printed.
 NOTE

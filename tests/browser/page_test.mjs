@@ -145,7 +145,12 @@ describe('the web page in Chromium', () => {
     test('Stop leaves an endless program whole cells and says after which', async () => {
         const page = await openPage();
         await run(page, 'listcell_endless');
-        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await new Promise((resolve) => setTimeout(resolve, 2000));
+        const rate = await page.evaluate(
+            () => window.cellsimPage.handedBytes / ((performance.now() - window.cellsimPage.startedAt) / 1000),
+        );
+        // A figure for the record, not a check: how fast the view takes output here.
+        console.log(`the view took ${(rate / 1e6).toFixed(1)} MB/s of listcell_endless`);
         await page.click('#stop');
         const status = await statusOf(page, /^stopped/);
         const cells = Number(/^stopped after cell (\d+)$/.exec(status)?.[1]);

@@ -78,6 +78,8 @@ function startRun(program) {
         lastCell: 0,
         kept: [],
         keptLength: 0,
+        handedBytes: 0,
+        startedAt: performance.now(),
         ending: null,
         ended: false,
     };
@@ -134,6 +136,7 @@ function pump(run) {
 
 // Keeps the start of the output for tests and notes the number of each cell that begins.
 function notice(run, piece) {
+    run.handedBytes += piece.length;
     if (run.keptLength < keptBytes) {
         run.kept.push(piece);
         run.keptLength += piece.length;
