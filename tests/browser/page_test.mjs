@@ -6,7 +6,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import process from 'node:process';
+import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const step = 60_000;
@@ -49,28 +53,39 @@ function serve(folder) {
 
 let served;
 let browser;
+const cleanUps = [];
+
+// Chromium, headless; `classroom.example` names this machine, as another computer's name
+// would on a school's network (plain HTTP there is not a secure context).
+function launch() {
+    return puppeteer.launch({
+        executablePath: process.env.CELLSIM_CHROMIUM,
+        headless: true,
+        args: [
+            '--host-resolver-rules=MAP classroom.example 127.0.0.1',
+            // Chromium's sandbox refuses to start as root, as in a CI container.
+            ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+        ],
+    });
+}
 
 before(async () => {
     served = await serve(process.env.CELLSIM_PAGE);
-    browser = await puppeteer.launch({
-        executablePath: process.env.CELLSIM_CHROMIUM,
-        headless: true,
-        // Chromium's sandbox refuses to start as root, as in a CI container.
-        args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-    });
+    browser = await launch();
 });
 
 after(async () => {
     await browser?.close();
     served?.server.kill();
+    cleanUps.forEach((cleanUp) => cleanUp());
 });
 
 // Opens the page (its first visit installs the service worker and reloads once) and waits
 // until it can run programs.
-async function openPage(query = '') {
+async function openPage(query = '', address = served.address) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
-    await page.goto(served.address + query);
+    await page.goto(address + query);
     await page.waitForFunction(() => window.crossOriginIsolated && !document.getElementById('run').disabled, {
         timeout: step,
     });
@@ -186,6 +201,48 @@ describe('the web page in Chromium', () => {
         assert.ok(cells, status);
         const shown = await page.evaluate(() => window.cellsimViewText());
         assert.ok(shown.endsWith(`treecell_endless: memory ran out after cell ${cells}; stopped\n`), shown.slice(-200));
+        await page.close();
+    });
+
+    test('opened from the disk, the page says in one sentence how to serve it', async () => {
+        const page = await browser.newPage();
+        await page.goto(pathToFileURL(join(process.env.CELLSIM_PAGE, 'index.html')).href);
+        const status = await page.$eval('#status', (line) => line.textContent);
+        assert.match(status, /^Opened from the disk, .*"python3 -m http\.server".*\.$/);
+        assert.equal(await page.$eval('#run', (button) => button.disabled), true);
+        await page.close();
+    });
+
+    test('served over plain HTTP from another computer, the page says what to do instead', async () => {
+        const page = await browser.newPage();
+        await page.goto(served.address.replace('127.0.0.1', 'classroom.example'));
+        const status = await page.$eval('#status', (line) => line.textContent);
+        assert.match(status, /^Served over plain HTTP from another computer, .*serve it over HTTPS.*\.$/);
+        await page.close();
+    });
+
+    test('a browser without WebAssembly gets a sentence, not a blank page', async () => {
+        const page = await browser.newPage();
+        // Such a browser, played by one whose pages lose WebAssembly before any script runs.
+        await page.evaluateOnNewDocument(() => {
+            delete globalThis.WebAssembly;
+        });
+        await page.goto(served.address);
+        const status = await page.$eval('#status', (line) => line.textContent);
+        assert.match(status, /^This browser cannot run WebAssembly, .*\.$/);
+        await page.close();
+    });
+
+    test('a program whose .wasm is missing is reported, not a blank view', async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-page-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+        cpSync(process.env.CELLSIM_PAGE, folder, { recursive: true });
+        rmSync(join(folder, 'treecell_capped.wasm'));
+        const incomplete = await serve(folder);
+        cleanUps.push(() => incomplete.server.kill());
+        const page = await openPage('', incomplete.address);
+        await run(page, 'treecell_capped');
+        assert.match(await statusOf(page, /could not run/), /^treecell_capped could not run .*unpack the whole web ZIP again\.$/);
         await page.close();
     });
 });

@@ -58,6 +58,8 @@ const view = new Terminal({
     fontSize: 14,
 });
 view.open(document.getElementById('view'));
+// Tab moves on to the next control, as everywhere else on the page, rather than into the view.
+view.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
 
 // The run on screen: its worker, the shared buffer, what it wrote so far.
 let current = null;
@@ -241,8 +243,8 @@ window.cellsimViewText = viewText;
 
 // On its first visit the page has no service worker yet: the one just installed reloads it.
 function reloadsForIsolation() {
-    return window.isSecureContext && !window.crossOriginIsolated && 'serviceWorker' in navigator &&
-        !navigator.serviceWorker.controller;
+    return location.protocol !== 'file:' && window.isSecureContext && !window.crossOriginIsolated &&
+        'serviceWorker' in navigator && !navigator.serviceWorker.controller;
 }
 
 const problem = whyItCannotRun();
