@@ -1,8 +1,8 @@
 // The endless programs' block pool beside the C library's allocator, on the patterns the
 // programs have: list nodes made and kept (the tree), and generations of mixed blocks freed
 // and made again (the list).
-#include "console/block_pool.h"
-#include "console/platform.h"
+#include "allocator/block_pool.h"
+#include "platform/platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,7 @@
 namespace {
 
 struct poolAllocator {
-    std::unique_ptr<console::blockPool> pool =
-        std::make_unique<console::blockPool>(console::platform::mapAlignedMemory);
+    std::unique_ptr<allocator::blockPool> pool = std::make_unique<allocator::blockPool>(platform::mapAlignedMemory);
     void* allocate(std::size_t bytes) { return pool->allocate(bytes); }
     void release(void* block) { pool->release(block); }
 };

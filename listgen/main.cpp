@@ -1,15 +1,15 @@
-#include "console/key.h"
-#include "console/program.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
 #include "listgen/printing.h"
+#include "runtime/key.h"
+#include "runtime/program.h"
 
 int main(int /*argc*/, char** argv) {
-    return console::runCellProgram(
+    return runtime::runCellProgram(
         argv[0],
         [] {
             const listgen::cp driver(listgen::firstCell());
-            console::promptForKey();
+            runtime::promptForKey();
         },
         [] { return static_cast<unsigned long long>(listgen::lastCellPrinted()); });
 }

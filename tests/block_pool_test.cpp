@@ -1,5 +1,5 @@
-#include "console/block_pool.h"
-#include "console/platform.h"
+#include "allocator/block_pool.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 // what happens when the system refuses memory.
 namespace {
 
-using console::blockPool;
+using allocator::blockPool;
 
 std::uintptr_t addressOf(const void* block) {
     return reinterpret_cast<std::uintptr_t>(block);
@@ -30,7 +30,7 @@ struct rationedSource {
             return nullptr;
         }
         --regionsLeft;
-        return console::platform::mapAlignedMemory(bytes);
+        return platform::mapAlignedMemory(bytes);
     }
 };
 
@@ -53,7 +53,7 @@ TEST(BlockPool, RoundsEveryRequestUpToTheNextMultipleOfEight) {
 }
 
 TEST(BlockPool, LaysBlocksOfAClassSideBySideWithoutHeaders) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     for (const std::size_t bytes : {std::size_t{24}, std::size_t{25}, std::size_t{100}, std::size_t{1024}}) {
         char* first = static_cast<char*>(pool->allocate(bytes));
         char* second = static_cast<char*>(pool->allocate(bytes));
@@ -63,7 +63,7 @@ TEST(BlockPool, LaysBlocksOfAClassSideBySideWithoutHeaders) {
 }
 
 TEST(BlockPool, AlignsEveryBlockAsAnObjectOfItsSizeNeeds) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     for (std::size_t bytes = 1; bytes <= blockPool::largestBlock; ++bytes) {
         // An object's size is a multiple of its alignment, and no fundamental alignment
         // exceeds 16.
@@ -77,7 +77,7 @@ TEST(BlockPool, AlignsEveryBlockAsAnObjectOfItsSizeNeeds) {
 }
 
 TEST(BlockPool, GivesEveryBlockItsOwnBytes) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     std::vector<std::pair<unsigned char*, std::size_t>> blocks;
     for (std::size_t i = 0; i < 20000; ++i) {
         const std::size_t bytes = 1 + (i * 37) % blockPool::largestBlock;
@@ -95,7 +95,7 @@ TEST(BlockPool, GivesEveryBlockItsOwnBytes) {
 }
 
 TEST(BlockPool, ReusesAFreedBlockForTheNextRequestOfItsClassOnly) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     void* block = pool->allocate(40);
     void* other = pool->allocate(48);
     pool->release(block);
@@ -107,7 +107,7 @@ TEST(BlockPool, ReusesAFreedBlockForTheNextRequestOfItsClassOnly) {
 
 TEST(BlockPool, TakesNoNewMemoryWhileFreedBlocksCanServe) {
     // As the list program does: a generation of blocks is freed and the next one made.
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     std::vector<void*> generation;
     for (int i = 0; i < 100000; ++i) {
         generation.push_back(pool->allocate(200));
@@ -125,7 +125,7 @@ TEST(BlockPool, TakesNoNewMemoryWhileFreedBlocksCanServe) {
 }
 
 TEST(BlockPool, TakesBackItsBlocksAndNothingElse) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     void* block = pool->allocate(64);
     void* fromTheLibrary = std::malloc(64);
     int onTheStack = 0;
@@ -138,7 +138,7 @@ TEST(BlockPool, TakesBackItsBlocksAndNothingElse) {
 }
 
 TEST(BlockPool, LeavesSizesItDoesNotServeToTheCaller) {
-    const auto pool = poolWith(console::platform::mapAlignedMemory);
+    const auto pool = poolWith(platform::mapAlignedMemory);
     EXPECT_EQ(pool->allocate(0), nullptr);
     EXPECT_EQ(pool->allocate(blockPool::largestBlock + 1), nullptr);
     EXPECT_EQ(pool->bytesHeld(), 0u);
@@ -174,7 +174,7 @@ struct countedRefusals {
     static inline bool giving = false;
     static void* map(std::size_t bytes) {
         ++asked;
-        return giving ? console::platform::mapAlignedMemory(bytes) : nullptr;
+        return giving ? platform::mapAlignedMemory(bytes) : nullptr;
     }
 };
 
@@ -206,7 +206,7 @@ struct lookupCase {
 };
 
 TEST(PageLookup, CoversTheWholeOfAThirtyTwoBitSpace) {
-    using lookup = console::pageLookup<std::uint32_t>;
+    using lookup = allocator::pageLookup<std::uint32_t>;
     EXPECT_EQ(lookup::spans, 1u);
     EXPECT_EQ(std::uint64_t{lookup::spans} * lookup::pagesPerSpan * blockPool::pageSize, std::uint64_t{1} << 32);
     const std::vector<lookupCase> cases{
@@ -222,7 +222,7 @@ TEST(PageLookup, CoversTheWholeOfAThirtyTwoBitSpace) {
 }
 
 TEST(PageLookup, CoversSixtyFourBitUserAddressesBelowTwoToTheFortySeven) {
-    using lookup = console::pageLookup<std::uint64_t>;
+    using lookup = allocator::pageLookup<std::uint64_t>;
     EXPECT_EQ(std::uint64_t{lookup::spans} * lookup::pagesPerSpan * blockPool::pageSize, std::uint64_t{1} << 47);
     const std::vector<lookupCase> cases{
         {0x0000000000000000, 0, 0x00000},
@@ -238,11 +238,11 @@ TEST(PageLookup, CoversSixtyFourBitUserAddressesBelowTwoToTheFortySeven) {
 }
 
 TEST(MappedMemory, IsAlignedZeroedWritableAndCounted) {
-    const console::platform::memoryUse before = console::platform::heldByAllocator();
+    const platform::memoryUse before = platform::heldByAllocator();
     constexpr std::size_t bytes = std::size_t{2} << 20;
-    auto* memory = static_cast<unsigned char*>(console::platform::mapAlignedMemory(bytes));
+    auto* memory = static_cast<unsigned char*>(platform::mapAlignedMemory(bytes));
     ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(addressOf(memory) % console::platform::poolAlignment, 0u);
+    EXPECT_EQ(addressOf(memory) % platform::poolAlignment, 0u);
 #ifdef __linux__
     EXPECT_EQ(addressOf(memory) % bytes, 0u) << "aligned for huge pages";
 #endif
@@ -252,7 +252,7 @@ TEST(MappedMemory, IsAlignedZeroedWritableAndCounted) {
     memory[bytes - 1] = 1;
 #if !defined(_WIN32) && !defined(CELLSIM_SANITIZED) && !defined(__EMSCRIPTEN__)
     // (Windows and WebAssembly report what the whole process holds, not the mappings alone.)
-    EXPECT_GE(console::platform::heldByAllocator().data - before.data, bytes);
+    EXPECT_GE(platform::heldByAllocator().data - before.data, bytes);
 #else
     (void)before;
 #endif

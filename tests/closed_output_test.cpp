@@ -1,7 +1,7 @@
 #include "process.h"
 #include "programs.h"
 
-#include "console/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST_P(NoStandardOutput, ReportsItAndFails) {
     EXPECT_FALSE(result.timedOut);
     EXPECT_TRUE(result.exited) << "signal " << result.signal;
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, std::string(GetParam().name) + ": write error: " +
-                              console::platform::describeError(noOutputError, reason.data(), reason.size()) +
+    EXPECT_EQ(result.err, std::string(GetParam().name) +
+                              ": write error: " + platform::describeError(noOutputError, reason.data(), reason.size()) +
                               testing_support::asWritten("\n"));
 }
 

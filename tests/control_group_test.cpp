@@ -1,5 +1,5 @@
-#include "console/control_group.h"
-#include "console/platform.h"
+#include "platform/control_group.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 // the systems that set such limits lay them out.
 namespace {
 
-using console::platform::unlimited;
+using platform::unlimited;
 
 constexpr std::size_t mebibyte = std::size_t{1} << 20;
 
@@ -155,7 +155,7 @@ private:
 };
 
 TEST_P(ControlGroupMemoryLimit, IsTheTightestAlongTheProcesssOwnGroup) {
-    EXPECT_EQ(console::controlGroupMemoryLimit(root()), GetParam().limit);
+    EXPECT_EQ(platform::controlGroupMemoryLimit(root()), GetParam().limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ControlGroupMemoryLimit, ::testing::ValuesIn(groupCases),

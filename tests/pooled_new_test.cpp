@@ -1,7 +1,7 @@
 // Linked with the endless programs' operator new and delete: every allocation of this test
 // program, GoogleTest's included, goes through them. Every entry checks that it comes from
 // the pool's one thread, and the region helper is refused all it asks for, so it ends early.
-#include "console/pooled_new.h"
+#include "allocator/pooled_new.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(PooledNew, ServesSmallObjectsFromThePoolWithoutHeaders) {
     // List nodes of three pointers take 24 bytes each (16 with 4-byte pointers), not the 32
     // of blocks with a header: made one after another, nearly all lie that far apart (a few
     // may fill earlier gaps).
-    const std::size_t nodeBlock = console::blockPool::blockSizeFor(3 * sizeof(void*));
+    const std::size_t nodeBlock = allocator::blockPool::blockSizeFor(3 * sizeof(void*));
     std::list<const void*> nodes(1000);
     std::vector<std::uintptr_t> addresses;
     for (const void*& value : nodes) {
@@ -115,8 +115,8 @@ TEST(PooledNew, RefusedHelperEndsWithoutEnteringThePool) {
 TEST(PooledNew, UsesUpEveryRegionButTheNewest) {
     // Starting the helper once took a region inside the pool's own request for one, and the
     // outer request then took another, stranding the first.
-    const console::blockPool& pool = console::pooledBlocks();
-    const std::size_t pagesPerRegion = console::blockPool::regionSize / console::blockPool::pageSize;
+    const allocator::blockPool& pool = allocator::pooledBlocks();
+    const std::size_t pagesPerRegion = allocator::blockPool::regionSize / allocator::blockPool::pageSize;
     ASSERT_GT(pool.regionsTaken(), 0u);
     EXPECT_GT(pool.pagesTaken(), (pool.regionsTaken() - 1) * pagesPerRegion)
         << pool.regionsTaken() << " regions for " << pool.pagesTaken() << " pages";

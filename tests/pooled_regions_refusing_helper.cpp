@@ -1,8 +1,8 @@
 // The region source of the pooled operator new test: the system's memory for the program's
 // first thread, and a refusal for any other, as near a memory limit. The region helper then
 // ends early, which is when its own bookkeeping, if it had any, would be freed.
-#include "console/platform.h"
-#include "console/pooled_new.h"
+#include "allocator/pooled_new.h"
+#include "platform/platform.h"
 
 #include <atomic>
 
@@ -17,7 +17,7 @@ std::atomic<int> refusalsToOtherThreads{0};
 
 }  // namespace testing_support
 
-namespace console {
+namespace allocator {
 namespace {
 
 bool onFirstThread() {
@@ -38,4 +38,4 @@ void* mapPooledRegion(std::size_t bytes) {
     return platform::mapAlignedMemory(bytes);
 }
 
-}  // namespace console
+}  // namespace allocator

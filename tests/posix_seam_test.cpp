@@ -1,4 +1,4 @@
-#include "console/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(StandardDescriptors, NothingOpenedLaterTakesThePlaceOfAClosedStandardOutput
     const int status = inChildProcess([] {
         close(STDIN_FILENO);
         close(STDOUT_FILENO);
-        console::platform::prepareStandardOutput();
+        platform::prepareStandardOutput();
         const int first = open("/dev/zero", O_RDONLY);
         const int second = open("/dev/zero", O_RDONLY);
         if (first == STDOUT_FILENO || second == STDOUT_FILENO) {
@@ -81,7 +81,7 @@ TEST(MappedMemory, FitsUnderALimitThatHoldsTheRegionButNotTwice) {
         if (setrlimit(RLIMIT_AS, &addressSpace) != 0) {
             return premiseFails;
         }
-        return console::platform::mapAlignedMemory(region) != nullptr ? 0 : 1;
+        return platform::mapAlignedMemory(region) != nullptr ? 0 : 1;
     });
     if (status == premiseFails) {
         GTEST_SKIP() << "this system does not align 2 MiB mappings by itself, or has no /proc";
@@ -121,7 +121,7 @@ TEST(BackgroundHelper, StartsAndEndsWithoutAMallocArenaOfItsOwn) {
     // /proc: a helper that calls malloc or free once costs the program that much of its limit.
     const int status = inChildProcess([] {
         const int before = mallocArenas();
-        if (!console::platform::startBackgroundHelper(noteThatItRan, nullptr)) {
+        if (!platform::startBackgroundHelper(noteThatItRan, nullptr)) {
             return 2;
         }
         while (!helperRan.load()) {

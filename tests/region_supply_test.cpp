@@ -1,5 +1,5 @@
-#include "console/region_supply.h"
-#include "console/platform.h"
+#include "allocator/region_supply.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 // The supply of fresh regions that a helper thread makes ready ahead for the block pool.
 namespace {
 
-using console::regionSupply;
+using allocator::regionSupply;
 
 constexpr std::size_t regionBytes = std::size_t{2} << 20;
 
@@ -35,7 +35,7 @@ struct rationedSource {
             refused.fetch_add(1);
             return nullptr;
         }
-        return console::platform::mapAlignedMemory(bytes);
+        return platform::mapAlignedMemory(bytes);
     }
 };
 
@@ -56,7 +56,7 @@ TEST(RegionSupply, HandsOutDistinctAlignedZeroedRegions) {
     for (int i = 0; i < 12; ++i) {
         auto* region = static_cast<unsigned char*>(supply.take(regionBytes));
         ASSERT_NE(region, nullptr);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(region) % console::platform::poolAlignment, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(region) % platform::poolAlignment, 0u);
         EXPECT_EQ(region[0], 0);
         EXPECT_EQ(region[regionBytes - 1], 0);
         region[0] = 1;
@@ -72,7 +72,7 @@ TEST(RegionSupply, MapsOtherSizesDirectly) {
     static regionSupply supply(rationedSource::map, regionBytes);
     void* small = supply.take(std::size_t{64} << 10);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % console::platform::poolAlignment, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small) % platform::poolAlignment, 0u);
 }
 
 TEST(RegionSupply, GivesWhatItHasThenNothingOnceTheSystemRefuses) {
@@ -106,7 +106,7 @@ struct lastRegionToTheHelper {
         if (!fromProgram) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return console::platform::mapAlignedMemory(bytes);
+        return platform::mapAlignedMemory(bytes);
     }
 };
 
@@ -123,7 +123,7 @@ TEST(RegionSupply, HelperThreadTakesNoSignalAndOnlyIdleTime) {
     bool signalsBlocked = false;
     int policy = -1;
     std::thread helper([&] {
-        console::platform::makeThisThreadABackgroundHelper();
+        platform::makeThisThreadABackgroundHelper();
         sigset_t blocked;
         sigemptyset(&blocked);
         pthread_sigmask(SIG_BLOCK, nullptr, &blocked);

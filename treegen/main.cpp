@@ -1,14 +1,14 @@
-#include "console/key.h"
-#include "console/program.h"
+#include "runtime/key.h"
+#include "runtime/program.h"
 #include "treegen/cp.h"
 #include "treegen/first_cell.h"
 
 int main(int /*argc*/, char** argv) {
-    return console::runCellProgram(
+    return runtime::runCellProgram(
         argv[0],
         [] {
             const treegen::cp driver(treegen::firstCell());
-            console::promptForKey();
+            runtime::promptForKey();
         },
         [] { return static_cast<unsigned long long>(treegen::lastCellPrinted()); });
 }

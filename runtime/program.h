@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace runtime {
+
+// Exit statuses of the cell programs besides 0.
+constexpr int exitWriteError = 1;
+constexpr int exitOutOfMemory = 3;
+// Where no signal ends a program whose reader has gone (Windows), it ends quietly with the
+// status a POSIX shell shows for a death by SIGPIPE.
+constexpr int exitReaderLeft = 141;
+
+// Runs the body of a cell program with standard output behind a large checked buffer.
+// A failed write ends the program at once with "<program>: write error: <reason>" on
+// standard error and exitWriteError (a reader that left ends it quietly, see
+// exitReaderLeft). Exhausted memory (a failed allocation, or the budget of
+// ensureMemoryBudget spent) flushes everything printed so far, names the last cell printed
+// whole on standard error and ends the process with exitOutOfMemory. Otherwise the output
+// is flushed and checked and the result is 0.
+int runCellProgram(const char* invokedAs, const std::function<void()>& body,
+                   const std::function<unsigned long long()>& lastCellPrinted);
+
+}  // namespace runtime

@@ -1,0 +1,101 @@
+#include "runtime/program_name.h"
+
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace runtime {
+namespace {
+
+// The length of the well-formed UTF-8 sequence that `text` starts with, or 0 where none
+// starts there (a stray continuation byte, a truncated or overlong sequence, a surrogate).
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byteAt(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    // The second byte's range narrows where the lead alone would allow overlong forms,
+    // surrogates or code points beyond U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;
+        high = lead == 0xed ? 0x9f : high;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byteAt(1) < low || byteAt(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byteAt(i) < 0x80 || byteAt(i) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Whether the character at the start of `text`, `length` bytes of it (0: a byte that is not
+// UTF-8), is a control: C0 and DEL, the C1 controls U+0080 to U+009F, and the raw bytes
+// 0x80 to 0x9F, which a terminal in an 8-bit mode takes as those same controls (0x9B starts
+// an escape sequence).
+bool isControl(std::string_view text, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    switch (length) {
+    case 0: return lead >= 0x80 && lead <= 0x9f;
+    case 1: return lead < 0x20 || lead == 0x7f;
+    case 2: return lead == 0xc2 && static_cast<unsigned char>(text[1]) <= 0x9f;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+const char* programName(const char* invokedAs, char* buffer, std::size_t size) {
+    if (size == 0) {
+        return buffer;
+    }
+    std::array<char, 4096> ownPath{};
+    std::string_view name = platform::baseName(invokedAs != nullptr ? invokedAs : "");
+    if (name.empty()) {
+        name = platform::baseName(platform::ownPath(ownPath.data(), ownPath.size()));
+    }
+    if (name.empty()) {
+        name = "cellsim";
+    }
+    const std::size_t room = std::min(maximumNameLength, size - 1);
+    std::size_t length = 0;
+    // Character by character, so that a character is kept whole or not at all.
+    while (!name.empty()) {
+        const std::size_t sequence = utf8SequenceLength(name);
+        const std::size_t taken = sequence == 0 ? 1 : sequence;
+        if (isControl(name, sequence)) {
+            if (length + 1 > room) {
+                break;
+            }
+            buffer[length++] = '?';
+        } else {
+            if (length + taken > room) {
+                break;
+            }
+            name.copy(buffer + length, taken);
+            length += taken;
+        }
+        name.remove_prefix(taken);
+    }
+    buffer[length] = '\0';
+    return buffer;
+}
+
+}  // namespace runtime
