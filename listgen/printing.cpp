@@ -1,93 +1,54 @@
 #include "listgen/printing.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace listgen {
 namespace {
 
 // The number of the last cell printed in full. Program-wide because the runner's message
-// on running out of memory needs it, and the driver, which the design shapes as a constructor
-// that never returns, has no other way to hand it out.
+// on running out of memory needs it, and the driver, a constructor that never returns in the
+// endless programs, has no other way to hand it out.
 std::size_t lastPrinted = 0;
 
-constexpr std::string_view listEnd = "\n\n";
-
-std::size_t printedLength(const std::string& element) {
-    return element.size() + 1;
+void append(std::string& text, const std::string& element) {
+    text += element;
 }
 
-std::size_t printedLength(char /*element*/) {
-    return 2;
+void append(std::string& text, char element) {
+    text += element;
 }
 
-char* put(char* out, const std::string& element) {
-    return std::copy(element.begin(), element.end(), out);
-}
-
-char* put(char* out, char element) {
-    *out = element;
-    return out + 1;
-}
-
+// Every element followed by one blank, the list by an empty line.
 template <typename T>
-std::size_t printedLength(const std::vector<T>& list) {
-    std::size_t length = listEnd.size();
+void appendList(std::string& text, const std::vector<T>& list) {
     for (const T& element : list) {
-        length += printedLength(element);
+        append(text, element);
+        text += ' ';
     }
-    return length;
-}
-
-template <typename T>
-char* put(char* out, const std::vector<T>& list) {
-    for (const T& element : list) {
-        out = put(out, element);
-        *out++ = ' ';
-    }
-    return std::copy(listEnd.begin(), listEnd.end(), out);
-}
-
-// Applies `action` to the nine lists in member order.
-template <typename Action>
-void forEachList(const cell& printed, Action action) {
-    action(printed.dna);
-    action(printed.rnaA);
-    action(printed.rnaB);
-    action(printed.proteinA);
-    action(printed.proteinB);
-    action(printed.proteinC);
-    action(printed.moleculeX);
-    action(printed.moleculeY);
-    action(printed.moleculeZ);
+    text += "\n\n";
 }
 
 }  // namespace
 
 void printCell(std::ostream& out, std::size_t number, const cell& printed) {
-    // The block is laid out in one piece of memory and written with one stream call: one
-    // call per cell instead of one per element.
-    std::string text;
-
-    std::array<char, 24> digits{};
-    const auto converted = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    const std::string_view heading(digits.data(), static_cast<std::size_t>(converted.ptr - digits.data()));
-    constexpr std::string_view headingStart = "\nCell ";
-
-    std::size_t length = headingStart.size() + heading.size() + listEnd.size();
-    forEachList(printed, [&length](const auto& list) { length += printedLength(list); });
-    text.resize(length);
-
-    char* cursor = text.data();
-    cursor = std::copy(headingStart.begin(), headingStart.end(), cursor);
-    cursor = std::copy(heading.begin(), heading.end(), cursor);
-    cursor = std::copy(listEnd.begin(), listEnd.end(), cursor);
-    forEachList(printed, [&cursor](const auto& list) { cursor = put(cursor, list); });
-
+    // The block is gathered in one string and written with one stream call: one call per cell
+    // instead of one per element. The string keeps its room from one cell to the next, so
+    // after the first cells gathering a block allocates nothing.
+    static std::string text;
+    text.clear();
+    text += "\nCell ";
+    text += std::to_string(number);
+    text += "\n\n";
+    appendList(text, printed.dna);
+    appendList(text, printed.rnaA);
+    appendList(text, printed.rnaB);
+    appendList(text, printed.proteinA);
+    appendList(text, printed.proteinB);
+    appendList(text, printed.proteinC);
+    appendList(text, printed.moleculeX);
+    appendList(text, printed.moleculeY);
+    appendList(text, printed.moleculeZ);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     lastPrinted = number;
 }

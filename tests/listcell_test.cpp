@@ -1,3 +1,5 @@
+#include "genes/bases.h"
+#include "genes/reference_strand.h"
 #include "listgen/cell.h"
 #include "listgen/first_cell.h"
 
@@ -39,6 +41,16 @@ TEST(ListCell, FirstCellHoldsTwentyOfEveryProductAndTheReplicatedHelix) {
     EXPECT_EQ(first.moleculeX, chars(20, 'X'));
     EXPECT_EQ(first.moleculeY, chars(20, 'Y'));
     EXPECT_EQ(first.moleculeZ, chars(20, 'Z'));
+}
+
+// The first list cell is given its partner strand rather than making it: whatever the
+// built-in strand is changed to, the stored partner must be that strand paired base by base.
+TEST(ListCell, StoredPartnerIsTheBuiltInStrandPairedBaseByBase) {
+    std::string paired = genes::referenceStrand;
+    for (char& base : paired) {
+        base = genes::complementBase(base);
+    }
+    EXPECT_EQ(std::string(listgen::partnerStrand), paired);
 }
 
 TEST(ListCell, ExpressionAppendsTenProductsBehindWhatWasPassedIn) {

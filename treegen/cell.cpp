@@ -8,7 +8,7 @@
 
 namespace treegen {
 
-// The numbering is program-wide, as the design has it: every cell made takes the next number.
+// The numbering is program-wide: every cell made, wherever it waits, takes the next number.
 int cell::Number;
 
 namespace {

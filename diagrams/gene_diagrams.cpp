@@ -1,0 +1,122 @@
+#include "diagrams/gene_diagrams.h"
+
+#include "diagrams/dot_text.h"
+#include "genes/gena.h"
+#include "genes/genb.h"
+#include "genes/genca.h"
+#include "genes/gencb.h"
+#include "genes/gencz.h"
+#include "genes/helix.h"
+#include "genes/reference_strand.h"
+#include "genes/window.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace diagrams {
+namespace {
+
+// A strand is shown by its first gene's worth of bases.
+std::string strandStart(const std::string& strand) {
+    return strand.substr(0, genes::geneLength) + "...";
+}
+
+struct geneProduct {
+    std::string madeBy;  // the gene class that makes it
+    std::string what;
+};
+
+// What each gene of the strand makes, as the cells ask their genes for it.
+std::vector<geneProduct> productsOf(const std::string& strand) {
+    using genes::geneWindow;
+    const genes::genca gene5(geneWindow(strand, 5), 'U', 'V', 'X');
+    const genes::gencb gene6(geneWindow(strand, 6), 'W', 'Y', 'Z');
+    const genes::gencz gene7(geneWindow(strand, genes::replicationGene), strand);
+    return {
+        {"gena", "RNA\n" + genes::gena(geneWindow(strand, 0)).rna},
+        {"gena", "RNA\n" + genes::gena(geneWindow(strand, 1)).rna},
+        {"genb", "protein\n" + genes::genb(geneWindow(strand, 2)).protein},
+        {"genb", "protein\n" + genes::genb(geneWindow(strand, 3)).protein},
+        {"genb", "protein\n" + genes::genb(geneWindow(strand, 4)).protein},
+        {"genca", "marker " + std::string(1, gene5.product) + "\n(protein " + gene5.protein + ")"},
+        {"gencb", "markers " + std::string(1, gene6.product1) + " and " + std::string(1, gene6.product2) +
+                      "\n(protein " + gene6.protein + ")"},
+        {"gencz", "the partner strand\n" + strandStart(gene7.complement) + "\n(protein " + gene7.protein + ")"},
+    };
+}
+
+}  // namespace
+
+std::string strandDiagram() {
+    const std::string strand = genes::referenceStrand;
+    std::string dot = graphStart("strand", "TB");
+    std::string fields;
+    for (std::size_t gene = 0; gene < 8; ++gene) {
+        fields += (gene == 0 ? "" : "|") + std::string("<g") + std::to_string(gene) + "> gene " +
+                  std::to_string(gene) + "\n" + genes::geneWindow(strand, gene);
+    }
+    dot += "    strand [shape=Mrecord, label=" + quoted(fields) + "];\n";
+    const std::vector<geneProduct> products = productsOf(strand);
+    for (std::size_t gene = 0; gene < products.size(); ++gene) {
+        const std::string id = "made" + std::to_string(gene);
+        dot += "    " + id + " [label=" + quoted(products[gene].what) + "];\n";
+        dot += "    strand:g" + std::to_string(gene) + ":s -> " + id + " [label=" + quoted(products[gene].madeBy) + "];\n";
+    }
+    return dot + "}\n";
+}
+
+std::string geneDiagram() {
+    constexpr std::size_t shownGene = 2;
+    const std::string bases = genes::geneWindow(genes::referenceStrand, shownGene);
+    const genes::genb gene(bases);
+    std::string dot = graphStart("gene", "TB");
+    dot += "    dna [label=" + quoted("gene " + std::to_string(shownGene) + " (DNA)\n" + bases) + "];\n";
+    dot += "    rna [label=" + quoted("RNA\n" + gene.rna) + "];\n";
+    dot += "    dna -> rna [label=" + quoted("transcription\nA>U C>G G>C T>A") + "];\n";
+    std::string rankOfCodons = "    { rank=same;";
+    for (std::size_t codon = 0; codon < gene.protein.size(); ++codon) {
+        const std::string number = std::to_string(codon);
+        dot += "    codon" + number + " [label=" + quoted("codon\n" + gene.rna.substr(3 * codon, 3)) + "];\n";
+        dot += "    rna -> codon" + number + ";\n";
+        dot += "    acid" + number + " [shape=circle, label=" + quoted(std::string(1, gene.protein[codon])) + "];\n";
+        dot += "    codon" + number + " -> acid" + number + (codon == 0 ? " [label=\"genetic code\"]" : "") + ";\n";
+        dot += "    acid" + number + " -> protein;\n";
+        rankOfCodons += " codon" + number + ";";
+    }
+    dot += rankOfCodons + " }\n";
+    dot += "    protein [label=" + quoted("protein\n" + gene.protein) + "];\n";
+    return dot + "}\n";
+}
+
+std::string replicationDiagram() {
+    const std::string first = genes::referenceStrand;
+    const std::string partner = genes::gencz(genes::geneWindow(first, genes::replicationGene), first).complement;
+    std::vector<std::string> strands{first, partner};
+    genes::replicateHelix(strands);
+    if (strands != std::vector<std::string>{first, partner, first, partner}) {
+        throw std::logic_error("replication no longer gives first strand, partner, first strand, partner");
+    }
+
+    const auto nameOf = [&first](const std::string& strand) { return strand == first ? "first strand" : "partner"; };
+    std::string dot = graphStart("replication", "TB");
+    dot += "    subgraph cluster_before { label=\"one double helix\"; fontname=\"DejaVu Sans\";\n";
+    dot += "        before0 [label=" + quoted("first strand\n" + strandStart(first)) + "];\n";
+    dot += "        before1 [label=" + quoted("partner\n" + strandStart(partner)) + "];\n    }\n";
+    dot += "    subgraph cluster_after { label=\"after replication: two\"; fontname=\"DejaVu Sans\";\n";
+    for (std::size_t strand = 0; strand < strands.size(); ++strand) {
+        dot += "        after" + std::to_string(strand) + " [label=" +
+               quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand])) + "];\n";
+    }
+    dot += "    }\n";
+    // The first and last strand stay as they were; the two between are the pairings of the
+    // strands before them.
+    dot += "    before0 -> after0 [label=\"kept\"];\n";
+    dot += "    before0 -> after1 [label=\"paired\"];\n";
+    dot += "    before1 -> after2 [label=\"paired\"];\n";
+    dot += "    before1 -> after" + std::to_string(strands.size() - 1) + " [label=\"kept\"];\n";
+    return dot + "}\n";
+}
+
+}  // namespace diagrams

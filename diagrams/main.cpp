@@ -1,0 +1,43 @@
+// Writes the Graphviz descriptions of the guide's pictures into the folder it is given:
+//   draw_diagrams <folder>
+// Graphviz's dot turns each into a picture: dot -Tsvg strand.dot > strand.svg
+#include "diagrams/gene_diagrams.h"
+#include "diagrams/picture_diagram.h"
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+bool write(const std::string& path, const std::string& text) {
+    // Binary, so that the descriptions have the same bytes on every system.
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: draw_diagrams <folder>\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    try {
+        const bool written = write(folder + "/strand.dot", diagrams::strandDiagram()) &&
+                             write(folder + "/gene.dot", diagrams::geneDiagram()) &&
+                             write(folder + "/replication.dot", diagrams::replicationDiagram()) &&
+                             write(folder + "/tree_picture.dot", diagrams::pictureDiagram());
+        if (!written) {
+            std::cerr << "draw_diagrams: cannot write into " << folder << "\n";
+            return 1;
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "draw_diagrams: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

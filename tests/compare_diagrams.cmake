@@ -1,0 +1,21 @@
+# Runs draw_diagrams into a folder of its own and compares every description it writes with
+# the one committed in docs/pictures/. Called by CTest with TOOL, EXPECTED and OUT set.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "draw_diagrams failed: ${status}")
+endif()
+file(GLOB written RELATIVE ${OUT} ${OUT}/*.dot)
+file(GLOB committed RELATIVE ${EXPECTED} ${EXPECTED}/*.dot)
+if(NOT written STREQUAL committed)
+    message(FATAL_ERROR "draw_diagrams writes ${written}; docs/pictures/ holds ${committed}")
+endif()
+foreach(description IN LISTS written)
+    file(READ ${OUT}/${description} now)
+    file(READ ${EXPECTED}/${description} before)
+    if(NOT now STREQUAL before)
+        message(FATAL_ERROR "docs/pictures/${description} is not what draw_diagrams writes now; "
+                            "run docs/regenerate.sh and commit what it changes")
+    endif()
+endforeach()
