@@ -54,15 +54,16 @@ std::string strandDiagram() {
     std::string dot = graphStart("strand", "TB");
     std::string fields;
     for (std::size_t gene = 0; gene < 8; ++gene) {
-        fields += (gene == 0 ? "" : "|") + std::string("<g") + std::to_string(gene) + "> gene " +
-                  std::to_string(gene) + "\n" + genes::geneWindow(strand, gene);
+        fields += (gene == 0 ? "" : "|") + std::string("<g") + std::to_string(gene) + "> gene " + std::to_string(gene) +
+                  "\n" + genes::geneWindow(strand, gene);
     }
     dot += "    strand [shape=Mrecord, label=" + quoted(fields) + "];\n";
     const std::vector<geneProduct> products = productsOf(strand);
     for (std::size_t gene = 0; gene < products.size(); ++gene) {
         const std::string id = "made" + std::to_string(gene);
         dot += "    " + id + " [label=" + quoted(products[gene].what) + "];\n";
-        dot += "    strand:g" + std::to_string(gene) + ":s -> " + id + " [label=" + quoted(products[gene].madeBy) + "];\n";
+        dot +=
+            "    strand:g" + std::to_string(gene) + ":s -> " + id + " [label=" + quoted(products[gene].madeBy) + "];\n";
     }
     return dot + "}\n";
 }
@@ -106,8 +107,8 @@ std::string replicationDiagram() {
     dot += "        before1 [label=" + quoted("partner\n" + strandStart(partner)) + "];\n    }\n";
     dot += "    subgraph cluster_after { label=\"after replication: two\"; fontname=\"DejaVu Sans\";\n";
     for (std::size_t strand = 0; strand < strands.size(); ++strand) {
-        dot += "        after" + std::to_string(strand) + " [label=" +
-               quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand])) + "];\n";
+        dot += "        after" + std::to_string(strand) +
+               " [label=" + quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand])) + "];\n";
     }
     dot += "    }\n";
     // The first and last strand stay as they were; the two between are the pairings of the

@@ -5,8 +5,8 @@
 #include "treegen/component.h"
 #include "treegen/first_cell.h"
 
-#include <iostream>
 #include <cstddef>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>

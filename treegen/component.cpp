@@ -1,5 +1,7 @@
 #include "treegen/component.h"
 
+#include "runtime/stream_pieces.h"
+
 #include <iostream>
 #include <string>
 #include <utility>
@@ -10,17 +12,19 @@ component::~component() = default;
 
 monomer::monomer(char symbol_) : symbol(symbol_) {}
 
-// Pictures print many short pieces, so they use the stream's unformatted put and write,
-// which skip the formatting an insertion (<<) prepares for every piece. Leaves end in a
-// blank, so the leaves of one group run together on one line.
+// Pictures print many short pieces: writePiece puts each straight into the output's buffer,
+// as `std::cout << piece` would but without its setup for every piece. Leaves end in a blank,
+// so the leaves of one group run together on one line.
 void monomer::displayImage() const {
-    std::cout.put(symbol).put(' ');
+    runtime::writePiece(std::cout, symbol);
+    runtime::writePiece(std::cout, ' ');
 }
 
 polymer::polymer(std::string sequence_) : sequence(std::move(sequence_)) {}
 
 void polymer::displayImage() const {
-    std::cout.write(sequence.data(), static_cast<std::streamsize>(sequence.size())).put(' ');
+    runtime::writePiece(std::cout, sequence);
+    runtime::writePiece(std::cout, ' ');
 }
 
 void composite::addComponent(component* added) {
@@ -36,7 +40,7 @@ void composite::displayImage() const {
     for (const component* element : components) {
         element->displayImage();
     }
-    std::cout.write("\n\n", 2);
+    runtime::writePiece(std::cout, "\n\n");
 }
 
 }  // namespace treegen
