@@ -11,6 +11,7 @@
 #include "genes/window.h"
 
 #include <cstddef>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,44 +52,45 @@ std::vector<geneProduct> productsOf(const std::string& strand) {
 
 std::string strandDiagram() {
     const std::string strand = genes::referenceStrand;
-    std::string dot = graphStart("strand", "TB");
     std::string fields;
     for (std::size_t gene = 0; gene < 8; ++gene) {
-        fields += (gene == 0 ? "" : "|") + std::string("<g") + std::to_string(gene) + "> gene " + std::to_string(gene) +
-                  "\n" + genes::geneWindow(strand, gene);
+        fields += gene == 0 ? "" : "|";
+        fields += "<g" + std::to_string(gene) + "> gene " + std::to_string(gene) + "\n";
+        fields += genes::geneWindow(strand, gene);
     }
-    dot += "    strand [shape=Mrecord, label=" + quoted(fields) + "];\n";
+    std::ostringstream dot;
+    dot << graphStart("strand", "TB") << "    strand [shape=Mrecord, label=" << quoted(fields) << "];\n";
     const std::vector<geneProduct> products = productsOf(strand);
     for (std::size_t gene = 0; gene < products.size(); ++gene) {
-        const std::string id = "made" + std::to_string(gene);
-        dot += "    " + id + " [label=" + quoted(products[gene].what) + "];\n";
-        dot +=
-            "    strand:g" + std::to_string(gene) + ":s -> " + id + " [label=" + quoted(products[gene].madeBy) + "];\n";
+        dot << "    made" << gene << " [label=" << quoted(products[gene].what) << "];\n";
+        dot << "    strand:g" << gene << ":s -> made" << gene << " [label=" << quoted(products[gene].madeBy) << "];\n";
     }
-    return dot + "}\n";
+    dot << "}\n";
+    return dot.str();
 }
 
 std::string geneDiagram() {
     constexpr std::size_t shownGene = 2;
     const std::string bases = genes::geneWindow(genes::referenceStrand, shownGene);
     const genes::genb gene(bases);
-    std::string dot = graphStart("gene", "TB");
-    dot += "    dna [label=" + quoted("gene " + std::to_string(shownGene) + " (DNA)\n" + bases) + "];\n";
-    dot += "    rna [label=" + quoted("RNA\n" + gene.rna) + "];\n";
-    dot += "    dna -> rna [label=" + quoted("transcription\nA>U C>G G>C T>A") + "];\n";
-    std::string rankOfCodons = "    { rank=same;";
+    std::ostringstream dot;
+    dot << graphStart("gene", "TB");
+    dot << "    dna [label=" << quoted("gene " + std::to_string(shownGene) + " (DNA)\n" + bases) << "];\n";
+    dot << "    rna [label=" << quoted("RNA\n" + gene.rna) << "];\n";
+    dot << "    dna -> rna [label=" << quoted("transcription\nA>U C>G G>C T>A") << "];\n";
+    std::ostringstream codonsInARow;
     for (std::size_t codon = 0; codon < gene.protein.size(); ++codon) {
-        const std::string number = std::to_string(codon);
-        dot += "    codon" + number + " [label=" + quoted("codon\n" + gene.rna.substr(3 * codon, 3)) + "];\n";
-        dot += "    rna -> codon" + number + ";\n";
-        dot += "    acid" + number + " [shape=circle, label=" + quoted(std::string(1, gene.protein[codon])) + "];\n";
-        dot += "    codon" + number + " -> acid" + number + (codon == 0 ? " [label=\"genetic code\"]" : "") + ";\n";
-        dot += "    acid" + number + " -> protein;\n";
-        rankOfCodons += " codon" + number + ";";
+        dot << "    codon" << codon << " [label=" << quoted("codon\n" + gene.rna.substr(3 * codon, 3)) << "];\n";
+        dot << "    rna -> codon" << codon << ";\n";
+        dot << "    acid" << codon << " [shape=circle, label=" << quoted(std::string(1, gene.protein[codon])) << "];\n";
+        dot << "    codon" << codon << " -> acid" << codon << (codon == 0 ? " [label=\"genetic code\"]" : "") << ";\n";
+        dot << "    acid" << codon << " -> protein;\n";
+        codonsInARow << " codon" << codon << ";";
     }
-    dot += rankOfCodons + " }\n";
-    dot += "    protein [label=" + quoted("protein\n" + gene.protein) + "];\n";
-    return dot + "}\n";
+    dot << "    { rank=same;" << codonsInARow.str() << " }\n";
+    dot << "    protein [label=" << quoted("protein\n" + gene.protein) << "];\n";
+    dot << "}\n";
+    return dot.str();
 }
 
 std::string replicationDiagram() {
@@ -101,23 +103,26 @@ std::string replicationDiagram() {
     }
 
     const auto nameOf = [&first](const std::string& strand) { return strand == first ? "first strand" : "partner"; };
-    std::string dot = graphStart("replication", "TB");
-    dot += "    subgraph cluster_before { label=\"one double helix\"; fontname=\"DejaVu Sans\";\n";
-    dot += "        before0 [label=" + quoted("first strand\n" + strandStart(first)) + "];\n";
-    dot += "        before1 [label=" + quoted("partner\n" + strandStart(partner)) + "];\n    }\n";
-    dot += "    subgraph cluster_after { label=\"after replication: two\"; fontname=\"DejaVu Sans\";\n";
+    std::ostringstream dot;
+    dot << graphStart("replication", "TB");
+    dot << "    subgraph cluster_before { label=\"one double helix\"; fontname=\"DejaVu Sans\";\n";
+    dot << "        before0 [label=" << quoted("first strand\n" + strandStart(first)) << "];\n";
+    dot << "        before1 [label=" << quoted("partner\n" + strandStart(partner)) << "];\n    }\n";
+    dot << "    subgraph cluster_after { label=\"after replication: two\"; fontname=\"DejaVu Sans\";\n";
     for (std::size_t strand = 0; strand < strands.size(); ++strand) {
-        dot += "        after" + std::to_string(strand) +
-               " [label=" + quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand])) + "];\n";
+        dot << "        after" << strand
+            << " [label=" << quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand]))
+            << "];\n";
     }
-    dot += "    }\n";
+    dot << "    }\n";
     // The first and last strand stay as they were; the two between are the pairings of the
     // strands before them.
-    dot += "    before0 -> after0 [label=\"kept\"];\n";
-    dot += "    before0 -> after1 [label=\"paired\"];\n";
-    dot += "    before1 -> after2 [label=\"paired\"];\n";
-    dot += "    before1 -> after" + std::to_string(strands.size() - 1) + " [label=\"kept\"];\n";
-    return dot + "}\n";
+    dot << "    before0 -> after0 [label=\"kept\"];\n";
+    dot << "    before0 -> after1 [label=\"paired\"];\n";
+    dot << "    before1 -> after2 [label=\"paired\"];\n";
+    dot << "    before1 -> after" << strands.size() - 1 << " [label=\"kept\"];\n";
+    dot << "}\n";
+    return dot.str();
 }
 
 }  // namespace diagrams

@@ -6,6 +6,7 @@
 #include "treegen/first_cell.h"
 
 #include <cstddef>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -14,43 +15,55 @@
 namespace diagrams {
 namespace {
 
-// Walks a picture and writes each component once, the first time it is met, and one arrow
-// for every place a group holds it.
+// Walks a picture group by group and writes each component once, when it is first met, and
+// one arrow for every place a group holds it.
 class pictureWalk {
 public:
-    std::string nodes;
-    std::string arrows;
+    explicit pictureWalk(const treegen::component* root) {
+        nameOf(root);
+        while (!waiting_.empty()) {
+            const treegen::composite* group = waiting_.front();
+            waiting_.pop_front();
+            const std::string from = names_.at(group);
+            for (const treegen::component* element : group->components) {
+                arrows_ << "    " << from << " -> " << nameOf(element) << ";\n";
+            }
+        }
+    }
 
-    // The component's node name, writing its node on the first visit.
-    std::string visit(const treegen::component* visited) {
+    [[nodiscard]] std::string nodesAndArrows() const { return nodes_.str() + arrows_.str(); }
+
+private:
+    // The component's node name; on the first visit its node is written, and a group is
+    // queued for its own elements.
+    std::string nameOf(const treegen::component* visited) {
         const auto known = names_.find(visited);
         if (known != names_.end()) {
             return known->second;
         }
-        const std::string name = "c" + std::to_string(names_.size());
+        std::string name = "c" + std::to_string(names_.size());
         names_.emplace(visited, name);
+        nodes_ << "    " << name;
         if (const auto* group = dynamic_cast<const treegen::composite*>(visited)) {
-            nodes += "    " + name + " [label=" + quoted(groupLabel(*group)) + "];\n";
-            for (const treegen::component* element : group->components) {
-                arrows += "    " + name + " -> " + visit(element) + ";\n";
-            }
+            const std::size_t count = group->components.size();
+            const char* role = names_.size() == 1 ? "composite: the picture" : "composite";
+            nodes_ << " [label="
+                   << quoted(std::string(role) + "\n" + std::to_string(count) +
+                             (count == 1 ? " reference" : " references"))
+                   << "];\n";
+            waiting_.push_back(group);
         } else if (const auto* molecule = dynamic_cast<const treegen::polymer*>(visited)) {
-            nodes += "    " + name + " [shape=ellipse, label=" + quoted("polymer\n" + molecule->sequence) + "];\n";
+            nodes_ << " [shape=ellipse, label=" << quoted("polymer\n" + molecule->sequence) << "];\n";
         } else if (const auto* marker = dynamic_cast<const treegen::monomer*>(visited)) {
-            nodes += "    " + name + " [shape=ellipse, label=" + quoted("monomer\n" + std::string(1, marker->symbol)) +
-                     "];\n";
+            nodes_ << " [shape=ellipse, label=" << quoted("monomer\n" + std::string(1, marker->symbol)) << "];\n";
         }
         return name;
     }
 
-private:
-    std::string groupLabel(const treegen::composite& group) const {
-        const char* role = names_.size() == 1 ? "composite: the picture" : "composite";
-        const std::size_t count = group.components.size();
-        return std::string(role) + "\n" + std::to_string(count) + (count == 1 ? " reference" : " references");
-    }
-
     std::map<const treegen::component*, std::string> names_;
+    std::deque<const treegen::composite*> waiting_;
+    std::ostringstream nodes_;
+    std::ostringstream arrows_;
 };
 
 }  // namespace
@@ -62,10 +75,9 @@ std::string pictureDiagram() {
     const treegen::cell first = treegen::firstCell();
     std::cout.rdbuf(shown);
 
-    pictureWalk walk;
-    walk.visit(first.daughterImage1);
     // Room between the groups and the leaves, for the ten arrows into each leaf.
-    return graphStart("picture", "LR") + "    ranksep=2.2;\n" + walk.nodes + walk.arrows + "}\n";
+    return graphStart("picture", "LR") + "    ranksep=2.2;\n" + pictureWalk(first.daughterImage1).nodesAndArrows() +
+           "}\n";
 }
 
 }  // namespace diagrams
