@@ -78,6 +78,7 @@ function startRun(program) {
         decoder: new TextDecoder(),
         tail: '',
         lastCell: 0,
+        lastWholeCell: null,
         kept: [],
         keptLength: 0,
         handedBytes: 0,
@@ -156,6 +157,12 @@ function heard(run, message) {
     }
     if (message.kind === 'error') {
         view.write(message.text);
+        // The program names the last cell it printed whole; a failed allocation may have
+        // left the start of the next one on screen, heading and all.
+        const ranOut = /memory ran out after cell (\d+);/.exec(message.text);
+        if (ranOut) {
+            run.lastWholeCell = Number(ranOut[1]);
+        }
     } else if (message.kind === 'exit') {
         // The program has ended; what is still in the ring is shown first.
         run.ending = message.status;
@@ -172,7 +179,7 @@ function finish(run, status) {
     } else if (status === 130) {
         settle(run, `stopped after cell ${run.lastCell}`);
     } else if (status === 3) {
-        settle(run, `memory ran out after cell ${run.lastCell}`);
+        settle(run, `memory ran out after cell ${run.lastWholeCell ?? run.lastCell}`);
     } else {
         settle(run, `ended with status ${status}`, true);
     }
