@@ -105,6 +105,13 @@ bool startBackgroundHelper(void (*work)(void*), void* argument);
 // then wakes on the program's own processor, where the two take turns.
 void makeThisThreadABackgroundHelper();
 
+// ---- The end ---------------------------------------------------------------------------------
+
+// Hands the status a program ends with back to main, which returns it. In a web page a program
+// that has slept on its host (see web.cpp) is no longer called by anyone who would read what
+// main returns, so there the process ends here, with that status.
+int statusForMain(int status);
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 // From now on, the requests that normally end a program (SIGINT, SIGTERM, SIGHUP; on Windows

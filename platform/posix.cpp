@@ -473,6 +473,12 @@ void makeThisThreadABackgroundHelper() {
 #endif
 }
 
+// ---- The end ---------------------------------------------------------------------------------
+
+int statusForMain(int status) {
+    return status;
+}
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 namespace {

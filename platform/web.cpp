@@ -10,8 +10,10 @@
 
 // The programs compiled to WebAssembly, run by node as console programs or by a web page in a
 // worker. Node gives the standard descriptors through its fs module; a page gives a host
-// object, Module.cellsimHost, with the same few operations. There are no signals and no
-// threads; memory is the module's one growable heap.
+// object, Module.cellsimHost, with the same few operations. A page's host answers through a
+// callback, at once or later: the program then sleeps (Asyncify unwinds and rewinds its stack),
+// so the page needs no shared memory. There are no signals and no threads; memory is the
+// module's one growable heap.
 namespace platform {
 
 namespace {
@@ -23,10 +25,15 @@ constexpr int noSpace = 2;
 
 // clang-format off
 EM_JS(int, hostWrite, (const char* text, std::size_t count), {
-    var bytes = HEAPU8.subarray(text, text + count);
-    if (Module["cellsimHost"]) {
-        return Module["cellsimHost"].write(bytes);
+    var host = Module["cellsimHost"];
+    if (host) {
+        // The page takes a copy and answers at once, or once its view has caught up; the
+        // program sleeps meanwhile (Asyncify), as it would on a terminal that is behind.
+        return Asyncify.handleSleep(function(wakeUp) {
+            host.write(HEAPU8.slice(text, text + count), wakeUp);
+        });
     }
+    var bytes = HEAPU8.subarray(text, text + count);
     var fs = require("fs");
     var done = 0;
     while (done < count) {
@@ -45,10 +52,11 @@ EM_JS(int, hostWrite, (const char* text, std::size_t count), {
 });
 
 // Whether standard output is a terminal: node's answer, not the C library's, which says yes
-// for every descriptor. In a page the view is the terminal.
+// for every descriptor. A page keeps the output exactly as a file would (its Save gives those
+// bytes) and no shell prompt follows a program there, so it is no terminal.
 EM_JS(int, hostOutputIsTerminal, (), {
     if (Module["cellsimHost"]) {
-        return 1;
+        return 0;
     }
     return process.stdout.isTTY ? 1 : 0;
 });
@@ -57,8 +65,9 @@ EM_JS(int, hostOutputIsTerminal, (), {
 // file exactly one byte; the end of input or an error end the wait too. In a page, a key
 // pressed in the view or on the page's own key, or the Stop button.
 EM_JS(void, hostReadKey, (), {
-    if (Module["cellsimHost"]) {
-        Module["cellsimHost"].readKey();
+    var host = Module["cellsimHost"];
+    if (host) {
+        Asyncify.handleSleep(function(wakeUp) { host.readKey(wakeUp); });
         return;
     }
     var fs = require("fs");
@@ -98,9 +107,14 @@ EM_JS(int, hostProgramPath, (char* buffer, std::size_t size), {
     return stringToUTF8(path || "", buffer, size);
 });
 
-// A stop request: the page's Stop button; none under node, where Ctrl-C ends a program at once.
+// A stop request: the page's Stop button (the page lets its message in now and then, so the
+// program may sleep a moment here); none under node, where Ctrl-C ends a program at once.
 EM_JS(int, hostStopRequest, (), {
-    return Module["cellsimHost"] ? Module["cellsimHost"].stopRequested() : 0;
+    var host = Module["cellsimHost"];
+    if (!host) {
+        return 0;
+    }
+    return Asyncify.handleSleep(function(wakeUp) { host.stopRequested(wakeUp); });
 });
 // clang-format on
 
@@ -208,6 +222,13 @@ bool startBackgroundHelper(void (* /*work*/)(void*), void* /*argument*/) {
 }
 
 void makeThisThreadABackgroundHelper() {}
+
+// ---- The end ---------------------------------------------------------------------------------
+
+int statusForMain(int status) {
+    // After the first sleep, main's return value would be lost; exit() hands it to the host.
+    std::exit(status);
+}
 
 // ---- Stop requests --------------------------------------------------------------------------
 

@@ -269,6 +269,12 @@ void makeThisThreadABackgroundHelper() {
     (void)SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
 }
 
+// ---- The end ---------------------------------------------------------------------------------
+
+int statusForMain(int status) {
+    return status;
+}
+
 // ---- Stop requests --------------------------------------------------------------------------
 
 namespace {

@@ -99,8 +99,10 @@ private:
 
 }  // namespace
 
-int runCellProgram(const char* invokedAs, const std::function<void()>& body,
-                   const std::function<unsigned long long()>& lastCellPrinted) {
+namespace {
+
+int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& body,
+                         const std::function<unsigned long long()>& lastCellPrinted) {
     std::array<char, maximumNameLength + 1> nameBuffer{};
     const char* program = programName(invokedAs, nameBuffer.data(), nameBuffer.size());
     platform::prepareStandardOutput();
@@ -125,6 +127,14 @@ int runCellProgram(const char* invokedAs, const std::function<void()>& body,
         }
         return reportWriteError(program, buffer.error());
     }
+}
+
+}  // namespace
+
+int runCellProgram(const char* invokedAs, const std::function<void()>& body,
+                   const std::function<unsigned long long()>& lastCellPrinted) {
+    // The buffer and the redirection are gone by now, everything written flushed.
+    return platform::statusForMain(runWithCheckedOutput(invokedAs, body, lastCellPrinted));
 }
 
 }  // namespace runtime

@@ -1,81 +1,147 @@
-// Runs one program for the page. The page and this worker share one buffer (shared_layout.js):
-// counters, then a ring of bytes the program has written and the view has not yet taken.
-// The program blocks here, as on a terminal, while the ring is full or it waits for a key.
+// Runs one program for the page. The program writes, waits for its key and looks for Stop
+// through Module.cellsimHost (platform/web.cpp); where the answer has to wait (the view is
+// behind, no key yet), the program sleeps and this worker wakes it when a message brings the
+// answer. No shared memory is needed, so the page runs in every browser and from any host.
+//
+// The page sends:  start {program, memoryLimit, script | source}, shown {bytes}, key, stop.
+// The worker sends: ready, output {bytes}, waitingForKey, error {text}, exit {status},
+//                   failed {text}.
 'use strict';
 
-importScripts('shared_layout.js');
-const { written, taken, keyState, stopRequests, waitingForKey, ringStart } = sharedLayout;
+// How far a program may run ahead of the view: past this, it sleeps until the view catches up.
+const aheadBytes = 1 << 20;
+// How long a program runs at most before the worker lets messages in (Stop, the view's receipts).
+const longestRunMs = 50;
 
-self.onmessage = (message) => {
-    const { program, shared, memoryLimit } = message.data;
-    const control = new Int32Array(shared, 0, 4);
-    const ring = new Uint8Array(shared, ringStart);
+let unshown = 0;
+let stopRequests = 0;
+let lastBreak = performance.now();
+let sleepingWrite = null;
+let sleepingKey = null;
+let ended = false;
 
-    // Puts the bytes into the ring, waiting while the view has not taken enough of it. One
-    // place stays free, so that equal counters mean an empty ring.
-    function write(bytes) {
-        let done = 0;
-        while (done < bytes.length) {
-            const end = Atomics.load(control, written);
-            const start = Atomics.load(control, taken);
-            const free = (start - end - 1 + ring.length) % ring.length;
-            if (free === 0) {
-                Atomics.wait(control, taken, start, 100);
-                continue;
-            }
-            const count = Math.min(free, bytes.length - done, ring.length - end);
-            ring.set(bytes.subarray(done, done + count), end);
-            Atomics.store(control, written, (end + count) % ring.length);
-            done += count;
-        }
-        return 0;
+function report(message, transfer = []) {
+    if (!ended) {
+        postMessage(message, transfer);
     }
+}
 
-    // Waits until the view has taken everything written, so that what follows is shown after it.
-    function waitForTheView() {
-        for (;;) {
-            const start = Atomics.load(control, taken);
-            if (start === Atomics.load(control, written)) {
-                return;
-            }
-            Atomics.wait(control, taken, start, 100);
+function reportExit(status) {
+    report({ kind: 'exit', status });
+    ended = true;
+}
+
+// Wakes the program. When it ends while awake, exit() throws its status out to whoever woke it.
+function wake(wakeUp, value) {
+    lastBreak = performance.now();
+    try {
+        wakeUp(value);
+    } catch (error) {
+        if (error && error.name === 'ExitStatus') {
+            reportExit(error.status);
+        } else {
+            report({ kind: 'failed', text: String(error) });
+            ended = true;
         }
     }
+}
 
-    // Waits for a key or a stop request.
-    function readKey() {
-        waitForTheView();
-        Atomics.store(control, keyState, waitingForKey);
-        while (Atomics.load(control, keyState) === waitingForKey && Atomics.load(control, stopRequests) === 0) {
-            Atomics.wait(control, keyState, waitingForKey, 100);
+// Lets the messages that wait come in, then goes on.
+function takeABreak(then) {
+    setTimeout(then, 0);
+}
+
+function due() {
+    return performance.now() - lastBreak >= longestRunMs;
+}
+
+const host = {
+    programName: '',
+    memoryLimitBytes: 0,
+    memoryLimit() {
+        return this.memoryLimitBytes;
+    },
+    write(bytes, wakeUp) {
+        report({ kind: 'output', bytes }, [bytes.buffer]);
+        unshown += bytes.length;
+        if (unshown > aheadBytes) {
+            sleepingWrite = wakeUp;
+        } else if (due()) {
+            takeABreak(() => wake(wakeUp, 0));
+        } else {
+            wakeUp(0);
         }
-        Atomics.store(control, keyState, 0);
-    }
+    },
+    readKey(wakeUp) {
+        if (stopRequests > 0) {
+            wakeUp();
+            return;
+        }
+        report({ kind: 'waitingForKey' });
+        sleepingKey = wakeUp;
+    },
+    stopRequested(wakeUp) {
+        if (stopRequests > 0 || !due()) {
+            wakeUp(stopRequests);
+        } else {
+            takeABreak(() => wake(wakeUp, stopRequests));
+        }
+    },
+};
 
+function start({ program, memoryLimit, script, source }) {
+    host.programName = program;
+    host.memoryLimitBytes = memoryLimit;
     self.Module = {
         thisProgram: program,
-        cellsimHost: {
-            programName: program,
-            write,
-            readKey,
-            memoryLimit: () => memoryLimit,
-            stopRequested: () => Atomics.load(control, stopRequests),
-        },
-        // Standard error, a line at a time, after the output written before it.
+        cellsimHost: host,
+        // Standard error, a line at a time; it comes after the output written before it.
         printErr(line) {
-            waitForTheView();
-            postMessage({ kind: 'error', text: `${line}\n` });
+            report({ kind: 'error', text: `${line}\n` });
         },
-        onExit(status) {
-            postMessage({ kind: 'exit', status });
-        },
+        onExit: reportExit,
         onAbort(reason) {
-            postMessage({ kind: 'failed', text: String(reason) });
+            report({ kind: 'failed', text: String(reason) });
+            ended = true;
         },
     };
     try {
-        importScripts(`${program}.js`);
+        if (source !== undefined) {
+            // The page holds every program in itself (cellsim.html): run the text it sent.
+            (0, eval)(source);
+        } else {
+            importScripts(script);
+        }
     } catch (error) {
-        postMessage({ kind: 'failed', text: String(error) });
+        if (error && error.name === 'ExitStatus') {
+            reportExit(error.status);
+        } else {
+            report({ kind: 'failed', text: source === undefined ? `${script.split('?')[0]} did not load` : String(error) });
+            ended = true;
+        }
+    }
+}
+
+self.onmessage = ({ data }) => {
+    if (data.kind === 'start') {
+        start(data);
+    } else if (data.kind === 'shown') {
+        unshown -= data.bytes;
+        if (sleepingWrite && unshown <= aheadBytes / 2) {
+            const wakeUp = sleepingWrite;
+            sleepingWrite = null;
+            wake(wakeUp, 0);
+        }
+    } else if (data.kind === 'key' || data.kind === 'stop') {
+        if (data.kind === 'stop') {
+            stopRequests += 1;
+        }
+        if (sleepingKey) {
+            const wakeUp = sleepingKey;
+            sleepingKey = null;
+            wake(wakeUp);
+        }
     }
 };
+
+postMessage({ kind: 'ready' });

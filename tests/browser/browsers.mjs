@@ -1,0 +1,220 @@
+// The three browser engines a school meets, behind one small interface, so that the page's
+// tests read the same in each: Chromium (puppeteer-core over the DevTools protocol), Firefox
+// (puppeteer-core over WebDriver BiDi, Debian's firefox-esr) and WebKit (WebKitGTK's
+// WebKitWebDriver, driven by selenium-webdriver; it needs a display, so its tests run under
+// xvfb-run).
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import process from 'node:process';
+import puppeteer from 'puppeteer-core';
+import { Builder, By } from 'selenium-webdriver';
+
+export const step = 60_000;
+
+const asRoot = process.getuid && process.getuid() === 0;
+
+// A page as the tests use it. `evaluate` takes a function and JSON-able arguments, runs it in
+// the page and returns its (awaited) result.
+class puppeteerPage {
+    constructor(page) {
+        this.page = page;
+    }
+
+    async goto(address) {
+        await this.page.goto(address);
+    }
+
+    evaluate(fn, ...args) {
+        return this.page.evaluate(fn, ...args);
+    }
+
+    async waitFor(fn, ...args) {
+        const handle = await this.page.waitForFunction(fn, { timeout: step, polling: 100 }, ...args);
+        return handle.jsonValue();
+    }
+
+    click(selector) {
+        return this.page.click(selector);
+    }
+
+    // A key pressed where the focus is; `Control+c` style for a combination.
+    async press(keys) {
+        const parts = keys.split('+');
+        const key = parts.pop();
+        for (const modifier of parts) {
+            await this.page.keyboard.down(modifier);
+        }
+        await this.page.keyboard.press(key);
+        for (const modifier of parts.reverse()) {
+            await this.page.keyboard.up(modifier);
+        }
+    }
+
+    setSize(width, height) {
+        return this.page.setViewport({ width, height });
+    }
+
+    screenshot(path) {
+        return this.page.screenshot({ path });
+    }
+
+    // Runs before any script of every document the page loads (Chromium and Firefox only).
+    beforeEveryDocument(fn) {
+        return this.page.evaluateOnNewDocument(fn);
+    }
+
+    close() {
+        return this.page.close();
+    }
+}
+
+class seleniumPage {
+    constructor(driver) {
+        this.driver = driver;
+    }
+
+    async goto(address) {
+        await this.driver.get(address);
+    }
+
+    evaluate(fn, ...args) {
+        return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+    }
+
+    async waitFor(fn, ...args) {
+        let result;
+        await this.driver.wait(async () => {
+            result = await this.evaluate(fn, ...args);
+            return Boolean(result);
+        }, step);
+        return result;
+    }
+
+    async click(selector) {
+        await (await this.driver.findElement(By.css(selector))).click();
+    }
+
+    async press(keys) {
+        const names = { Control: '\uE009', Enter: '\uE007', Tab: '\uE004' };
+        const parts = keys.split('+').map((part) => names[part] ?? part);
+        let actions = this.driver.actions();
+        for (const part of parts) {
+            actions = actions.keyDown(part);
+        }
+        for (const part of parts.reverse()) {
+            actions = actions.keyUp(part);
+        }
+        await actions.perform();
+    }
+
+    async setSize(width, height) {
+        await this.driver.manage().window().setRect({ width, height });
+    }
+
+    async screenshot() {}
+
+    close() {
+        return this.driver.quit();
+    }
+}
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = createServer();
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+        server.on('error', reject);
+    });
+}
+
+async function waitForPort(port) {
+    for (let tries = 0; tries < 200; ++tries) {
+        try {
+            const response = await fetch(`http://127.0.0.1:${port}/status`);
+            if (response.ok) {
+                return;
+            }
+        } catch {
+            // not listening yet
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`WebKitWebDriver did not listen on port ${port}`);
+}
+
+// Opens one of the engines: 'chromium', 'firefox' or 'webkit'. `hostRules` maps a host name to
+// this machine where the engine can (Chromium). Returns { name, newPage(), close() }.
+export async function openBrowser(name, { hostRules } = {}) {
+    if (name === 'chromium' || name === 'firefox') {
+        const profile = mkdtempSync(join(tmpdir(), `cellsim-${name}-`));
+        const browser = await puppeteer.launch(
+            name === 'chromium'
+                ? {
+                      browser: 'chrome',
+                      executablePath: process.env.CELLSIM_CHROMIUM,
+                      headless: true,
+                      userDataDir: profile,
+                      args: [
+                          ...(hostRules ? [`--host-resolver-rules=${hostRules}`] : []),
+                          '--disable-background-networking',
+                          '--disable-component-update',
+                          // Chromium's sandbox refuses to start as root, as in a CI container.
+                          ...(asRoot ? ['--no-sandbox'] : []),
+                      ],
+                  }
+                : {
+                      browser: 'firefox',
+                      executablePath: process.env.CELLSIM_FIREFOX,
+                      headless: true,
+                      userDataDir: profile,
+                      extraPrefsFirefox: { 'network.proxy.type': 0 },
+                  },
+        );
+        return {
+            name,
+            async newPage() {
+                return new puppeteerPage(await browser.newPage());
+            },
+            async close() {
+                await browser.close();
+                rmSync(profile, { recursive: true, force: true });
+            },
+        };
+    }
+    if (name === 'webkit') {
+        // Started on 127.0.0.1 explicitly: its default, "local", may answer on ::1 only.
+        const port = await freePort();
+        const driverProcess = spawn(process.env.CELLSIM_WEBKITDRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
+            stdio: 'ignore',
+        });
+        await waitForPort(port);
+        const drivers = [];
+        return {
+            name,
+            async newPage() {
+                const driver = await new Builder()
+                    .usingServer(`http://127.0.0.1:${port}`)
+                    .withCapabilities({
+                        browserName: 'MiniBrowser',
+                        'webkitgtk:browserOptions': {
+                            binary: process.env.CELLSIM_MINIBROWSER,
+                            args: ['--automation'],
+                        },
+                    })
+                    .build();
+                drivers.push(driver);
+                return new seleniumPage(driver);
+            },
+            async close() {
+                await Promise.allSettled(drivers.map((driver) => driver.quit()));
+                driverProcess.kill();
+            },
+        };
+    }
+    throw new Error(`no such engine: ${name}`);
+}

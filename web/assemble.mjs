@@ -1,0 +1,99 @@
+// Makes the two forms of the web page from its sources, the four programs and what it ships
+// from npm:
+//   <out>/site/        a folder for any static host; every asset's address carries a version
+//                      (?v= and a hash of its content), so a new deploy never mixes with a
+//                      cached old one;
+//   <out>/cellsim.html one self-contained file that runs from the disk: styles and scripts
+//                      inline, the worker and the programs as text the page starts them from,
+//                      the licences at its foot.
+// Usage: node assemble.mjs <out> <page sources> name=path... (the programs' .js, xterm.js,
+// xterm.css, addon-fit.js, LICENSE.txt, NOTICES.txt, guide.html).
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import process from 'node:process';
+
+const [out, pageSources, ...named] = process.argv.slice(2);
+const inputs = new Map(named.map((pair) => {
+    const at = pair.indexOf('=');
+    return [pair.slice(0, at), pair.slice(at + 1)];
+}));
+for (const own of ['page.js', 'page.css', 'worker.js']) {
+    inputs.set(own, join(pageSources, own));
+}
+const programs = [...inputs.keys()].filter((name) => /^(list|tree)cell_(capped|endless)\.js$/.test(name));
+const template = readFileSync(join(pageSources, 'index.html'), 'utf8');
+const read = (name) => readFileSync(inputs.get(name));
+const version = (name) => createHash('sha256').update(read(name)).digest('hex').slice(0, 12);
+
+function fail(message) {
+    console.error(`assemble.mjs: ${message}`);
+    process.exit(1);
+}
+
+// JSON that can stand inside a <script> element: no "<" to open "</script>" or "<!--".
+const scriptSafeJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+
+function replaceOnce(text, search, replacement) {
+    if (!text.includes(search)) {
+        fail(`index.html has no ${search}`);
+    }
+    return text.replace(search, () => replacement);
+}
+
+const assetsElement = '<script id="cellsim-assets" type="application/json">{}</script>';
+const stylesheets = ['xterm.css', 'page.css'];
+const scripts = ['xterm.js', 'addon-fit.js', 'page.js'];
+
+// ---- The site ----
+const site = join(out, 'site');
+mkdirSync(site, { recursive: true });
+let index = template;
+for (const name of stylesheets) {
+    index = replaceOnce(index, `href="${name}"`, `href="${name}?v=${version(name)}"`);
+}
+for (const name of scripts) {
+    index = replaceOnce(index, `src="${name}"`, `src="${name}?v=${version(name)}"`);
+}
+const addressOf = (name) => ({ url: `${name}?v=${version(name)}` });
+index = replaceOnce(index, assetsElement, `<script id="cellsim-assets" type="application/json">${scriptSafeJson({
+    worker: addressOf('worker.js'),
+    programs: Object.fromEntries(programs.map((name) => [name.replace(/\.js$/, ''), addressOf(name)])),
+})}</script>`);
+writeFileSync(join(site, 'index.html'), index);
+for (const name of inputs.keys()) {
+    writeFileSync(join(site, name), read(name));
+}
+
+// ---- One file ----
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+// Text inside <script> or <style> must not close the element early.
+function inlineText(name) {
+    const text = read(name).toString('utf8');
+    if (/<\/(script|style)|<!--/i.test(text)) {
+        fail(`${name} holds text that would end its element early; it cannot be put inline`);
+    }
+    return text;
+}
+let single = template;
+for (const name of stylesheets) {
+    single = replaceOnce(single, `<link rel="stylesheet" href="${name}">`, `<style>\n${inlineText(name)}\n</style>`);
+}
+for (const name of scripts) {
+    single = replaceOnce(single, `<script src="${name}"></script>`, `<script>\n${inlineText(name)}\n</script>`);
+}
+const sourceOf = (name) => ({ source: read(name).toString('utf8') });
+single = replaceOnce(single, assetsElement, `<script id="cellsim-assets" type="application/json">${scriptSafeJson({
+    worker: sourceOf('worker.js'),
+    programs: Object.fromEntries(programs.map((name) => [name.replace(/\.js$/, ''), sourceOf(name)])),
+})}</script>`);
+const licences = /<!-- licences -->[\s\S]*<!-- \/licences -->/;
+if (!licences.test(single)) {
+    fail('index.html has no licences block');
+}
+single = single.replace(licences, () => `<details>
+    <summary>MIT licence; what this file bundles, and its licences</summary>
+    <pre>${escapeHtml(read('LICENSE.txt').toString('utf8'))}</pre>
+    <pre>${escapeHtml(read('NOTICES.txt').toString('utf8'))}</pre>
+  </details>`);
+writeFileSync(join(out, 'cellsim.html'), single);
