@@ -147,9 +147,10 @@ async function waitForPort(port) {
     throw new Error(`WebKitWebDriver did not listen on port ${port}`);
 }
 
-// Opens one of the engines: 'chromium', 'firefox' or 'webkit'. `hostRules` maps a host name to
-// this machine where the engine can (Chromium). Returns { name, newPage(), close() }.
-export async function openBrowser(name, { hostRules } = {}) {
+// Opens one of the engines: 'chromium', 'firefox' or 'webkit'. Host names resolve to this
+// machine where the engine can: Chromium by `hostRules`, Firefox by `localNames`. Returns
+// { name, newPage(), close() }.
+export async function openBrowser(name, { hostRules, localNames } = {}) {
     if (name === 'chromium' || name === 'firefox') {
         const profile = mkdtempSync(join(tmpdir(), `cellsim-${name}-`));
         const browser = await puppeteer.launch(
@@ -172,7 +173,10 @@ export async function openBrowser(name, { hostRules } = {}) {
                       executablePath: process.env.CELLSIM_FIREFOX,
                       headless: true,
                       userDataDir: profile,
-                      extraPrefsFirefox: { 'network.proxy.type': 0 },
+                      extraPrefsFirefox: {
+                          'network.proxy.type': 0,
+                          ...(localNames ? { 'network.dns.localDomains': localNames.join(',') } : {}),
+                      },
                   },
         );
         return {

@@ -1,20 +1,27 @@
-// The web page in Chromium, served from its folder by `python3 -m http.server` on 127.0.0.1 as
-// a teacher would serve it. What the page hands its view and what the view shows are compared
-// with the text the rules give, from print_expected_cells (compiled with the programs).
-// Run by CTest, which names the folder, the browser, the expected-text tool and the screenshot
-// in CELLSIM_PAGE, CELLSIM_CHROMIUM, CELLSIM_EXPECTED and CELLSIM_SCREENSHOT.
+// The web page in one browser engine (CELLSIM_ENGINE: chromium, firefox or webkit), as a
+// learner and a teacher use it: the site folder served over plain HTTP in a sub-folder, and
+// cellsim.html opened from the disk. What Save writes is compared byte for byte with the text
+// the rules give, from print_expected_cells (compiled with the programs), and the statuses
+// with those of the console programs.
+// Run by CTest, which names the page's folder (as the web ZIP holds it), the engine's
+// programs and the expected-text tool in CELLSIM_PAGE, CELLSIM_CHROMIUM, CELLSIM_FIREFOX,
+// CELLSIM_WEBKITDRIVER, CELLSIM_MINIBROWSER, CELLSIM_EXPECTED and CELLSIM_SCREENSHOT.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { openBrowser } from './browsers.mjs';
 
-const step = 60_000;
+const engine = process.env.CELLSIM_ENGINE;
+const pageFolder = process.env.CELLSIM_PAGE;
 const prompt = 'Press any key . . .';
+// The statuses of the console programs: after the key, after Ctrl-C (as a shell shows a
+// death by SIGINT), after their memory ran out.
+const native = { key: 0, interrupted: 130, outOfMemory: 3 };
 
 function expectedCells(generation, count) {
     return execFileSync(process.execPath, [process.env.CELLSIM_EXPECTED, generation, String(count)], {
@@ -23,16 +30,7 @@ function expectedCells(generation, count) {
     });
 }
 
-// The lines of a text as a view shows them: without the blanks at their ends.
-function asShown(text) {
-    const lines = text.split('\n').map((line) => line.trimEnd());
-    while (lines.length > 0 && lines[lines.length - 1] === '') {
-        lines.pop();
-    }
-    return lines.join('\n') + '\n';
-}
-
-// Serves the folder on a free port of 127.0.0.1; resolves to the server and its address.
+// Serves a folder over HTTP on a free port; resolves to the server and its port.
 function serve(folder) {
     return new Promise((resolve, reject) => {
         const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder], {
@@ -43,7 +41,7 @@ function serve(folder) {
             heard += data;
             const found = /port (\d+)/.exec(heard);
             if (found) {
-                resolve({ server, address: `http://127.0.0.1:${found[1]}/` });
+                resolve({ server, port: Number(found[1]) });
             }
         });
         server.on('error', reject);
@@ -51,27 +49,23 @@ function serve(folder) {
     });
 }
 
-let served;
+// Another computer of the school's network, by name: plain HTTP there is not a secure
+// context. Chromium and Firefox map the name to this machine; WebKit's driver cannot, so it
+// uses 127.0.0.1.
+const schoolHost = 'classroom.example';
+const hostByName = engine !== 'webkit';
+
 let browser;
+let served;
 const cleanUps = [];
 
-// Chromium, headless; `classroom.example` names this machine, as another computer's name
-// would on a school's network (plain HTTP there is not a secure context).
-function launch() {
-    return puppeteer.launch({
-        executablePath: process.env.CELLSIM_CHROMIUM,
-        headless: true,
-        args: [
-            '--host-resolver-rules=MAP classroom.example 127.0.0.1',
-            // Chromium's sandbox refuses to start as root, as in a CI container.
-            ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-        ],
-    });
+function siteAddress(port = served.port) {
+    return `http://${hostByName ? schoolHost : '127.0.0.1'}:${port}/site/`;
 }
 
 before(async () => {
-    served = await serve(process.env.CELLSIM_PAGE);
-    browser = await launch();
+    served = await serve(pageFolder);
+    browser = await openBrowser(engine, { hostRules: `MAP ${schoolHost} 127.0.0.1`, localNames: [schoolHost] });
 });
 
 after(async () => {
@@ -80,169 +74,267 @@ after(async () => {
     cleanUps.forEach((cleanUp) => cleanUp());
 });
 
-// Opens the page (its first visit installs the service worker and reloads once) and waits
-// until it can run programs.
-async function openPage(query = '', address = served.address) {
+async function openPage(address = siteAddress(), size = { width: 1280, height: 900 }) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 900 });
-    await page.goto(address + query);
-    await page.waitForFunction(() => window.crossOriginIsolated && !document.getElementById('run').disabled, {
-        timeout: step,
-    });
+    await page.setSize(size.width, size.height);
+    await page.goto(address);
     return page;
 }
 
+const statusText = (page) => page.evaluate(() => document.getElementById('status').textContent);
+
 async function run(page, program) {
+    await page.waitFor(() => !document.getElementById('run').disabled);
     await page.click(`input[value="${program}"]`);
     await page.click('#run');
-    await page.waitForFunction((name) => window.cellsimPage?.program === name, { timeout: step }, program);
+    await page.waitFor((name) => window.cellsimPage?.program === name, program);
 }
 
-async function statusOf(page, pattern) {
-    const handle = await page.waitForFunction(
-        (source) => {
-            const status = window.cellsimPage?.status;
-            return status && new RegExp(source).test(status) ? status : null;
-        },
-        { timeout: step },
-        pattern.source,
-    );
-    return handle.jsonValue();
+const waitForKeyPrompt = (page) => page.waitFor(() => !document.getElementById('key').disabled);
+
+// The status line once the run has settled, when it matches `pattern`.
+async function settledStatus(page) {
+    return page.waitFor(() => window.cellsimPage?.status ?? null);
 }
 
-// Everything the page has handed its view in this run, as text.
-function handedToTheView(page) {
-    return page.evaluate(() => {
-        const bytes = new Uint8Array(window.cellsimPage.keptLength);
-        let at = 0;
-        for (const piece of window.cellsimPage.kept) {
-            bytes.set(piece, at);
-            at += piece.length;
+// What Save hands the browser to download, as a byte string: the page's blob, caught on its way
+// to the download link.
+async function saved(page) {
+    await page.evaluate(() => {
+        window.cellsimSaved = null;
+        if (!window.cellsimSaveCaught) {
+            window.cellsimSaveCaught = true;
+            const original = URL.createObjectURL.bind(URL);
+            URL.createObjectURL = (blob) => {
+                window.cellsimSaved = blob;
+                return original(blob);
+            };
         }
-        return Array.from(bytes, (byte) => String.fromCharCode(byte)).join('');
+    });
+    await page.click('#save');
+    await page.waitFor(() => window.cellsimSaved !== null);
+    return page.evaluate(async () => {
+        const bytes = new Uint8Array(await window.cellsimSaved.arrayBuffer());
+        let text = '';
+        for (let at = 0; at < bytes.length; at += 0x8000) {
+            text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+        }
+        return text;
     });
 }
 
-describe('the web page in Chromium', () => {
-    for (const [program, generation] of [
-        ['listcell_capped', 'listcell'],
-        ['treecell_capped', 'treecell'],
+const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+
+// A copy of the page's folder with one file of the site missing.
+async function siteWithout(file) {
+    const folder = mkdtempSync(join(tmpdir(), 'cellsim-page-'));
+    cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+    cpSync(pageFolder, folder, { recursive: true });
+    rmSync(join(folder, 'site', file));
+    const incomplete = await serve(folder);
+    cleanUps.push(() => incomplete.server.kill());
+    return siteAddress(incomplete.port);
+}
+
+describe(`the web page in ${engine}`, () => {
+    test('served over plain HTTP in a sub-folder, the page runs without a secure context', async () => {
+        const page = await openPage();
+        if (hostByName) {
+            assert.equal(await page.evaluate(() => window.isSecureContext), false);
+        }
+        await page.waitFor(() => !document.getElementById('run').disabled);
+        assert.equal(await statusText(page), 'Choose a program and press Run.');
+        await page.close();
+    });
+
+    for (const [program, generation, how] of [
+        ['listcell_capped', 'listcell', 'a key in the view'],
+        ['treecell_capped', 'treecell', 'Press a key'],
     ]) {
-        test(`${program}: seven cells and the prompt, byte for byte, then a key ends it with status 0`, async () => {
+        test(`${program}: Save gives seven cells and the prompt byte for byte; ${how} ends it with status 0`, async () => {
             const page = await openPage();
             await run(page, program);
-            await page.waitForFunction(() => !document.getElementById('key').disabled, { timeout: step });
+            await waitForKeyPrompt(page);
             const expected = expectedCells(generation, 7) + prompt;
-            assert.equal(await handedToTheView(page), expected);
-            assert.equal(await page.evaluate(() => window.cellsimViewText()), asShown(expected));
+            assert.equal(await saved(page), expected);
             if (program === 'treecell_capped') {
-                await page.screenshot({ path: process.env.CELLSIM_SCREENSHOT });
+                await page.screenshot(process.env.CELLSIM_SCREENSHOT);
             }
-            await page.keyboard.press('x');
-            assert.equal(await statusOf(page, /^ended/), 'ended with status 0');
+            if (how === 'Press a key') {
+                await page.click('#key');
+            } else {
+                await page.click('#view .xterm');
+                await page.press('x');
+            }
+            assert.equal(await settledStatus(page), `${program} ended with status ${native.key}`);
+            // The focus leaves the disabled key for Run, or stays in the view where the key was typed.
+            assert.equal(await focused(page), how === 'Press a key' ? 'run' : 'TEXTAREA');
+            // Nothing is added after the key: Save still gives what the program wrote.
+            assert.equal(await saved(page), expected);
             await page.close();
         });
     }
 
-    test('the on-screen key ends a capped program too, and Stop at the prompt ends one with 130', async () => {
-        const page = await openPage();
-        await run(page, 'listcell_capped');
-        await page.waitForFunction(() => !document.getElementById('key').disabled, { timeout: step });
-        await page.click('#key');
-        assert.equal(await statusOf(page, /^ended/), 'ended with status 0');
-        await run(page, 'treecell_capped');
-        await page.waitForFunction(() => !document.getElementById('key').disabled, { timeout: step });
-        await page.click('#stop');
-        assert.equal(await statusOf(page, /^stopped/), 'stopped after cell 7');
-        await page.close();
-    });
-
-    test('Stop leaves an endless program whole cells and says after which', async () => {
+    test('Stop ends an endless program after a whole cell with status 130; Save holds those cells exactly', async () => {
         const page = await openPage();
         await run(page, 'listcell_endless');
-        await new Promise((resolve) => setTimeout(resolve, 2000));
-        const rate = await page.evaluate(
-            () => window.cellsimPage.handedBytes / ((performance.now() - window.cellsimPage.startedAt) / 1000),
-        );
-        // A figure for the record, not a check: how fast the view takes output here.
-        console.log(`the view took ${(rate / 1e6).toFixed(1)} MB/s of listcell_endless`);
+        await page.waitFor(() => window.cellsimPage.output.lastCell >= 20);
         await page.click('#stop');
-        const status = await statusOf(page, /^stopped/);
-        const cells = Number(/^stopped after cell (\d+)$/.exec(status)?.[1]);
-        assert.ok(cells > 7, status);
-        const expected = expectedCells('listcell', cells);
-        const handed = await handedToTheView(page);
-        // The page keeps the first megabytes of a run; what it kept is the start of the cells,
-        // and where it kept everything, it is all of them.
-        assert.equal(handed, expected.slice(0, handed.length));
-        if (handed.length < 4 << 20) {
-            assert.equal(handed.length, expected.length);
-        }
-        const lastCell = expected.slice(expectedCells('listcell', cells - 1).length);
-        assert.ok((await page.evaluate(() => window.cellsimViewText())).endsWith(asShown(lastCell)));
+        const status = await settledStatus(page);
+        const cells = Number(new RegExp(`^listcell_endless stopped after cell (\\d+) \\(status ${native.interrupted}, as after Ctrl-C\\)$`).exec(status)?.[1]);
+        assert.ok(cells >= 20, status);
+        assert.equal(await focused(page), 'run');
+        const file = await saved(page);
+        assert.equal(file.length, expectedCells('listcell', cells).length);
+        assert.ok(file === expectedCells('listcell', cells), 'Save differs from the cells the rules give');
         await page.close();
     });
 
-    test('Run while a program runs ends it and clears the view', async () => {
+    test('Ctrl-C in the view acts as Stop: at a capped program\'s prompt it ends it with status 130', async () => {
         const page = await openPage();
-        await run(page, 'treecell_endless');
-        await page.waitForFunction(() => window.cellsimPage.keptLength > 0, { timeout: step });
-        await run(page, 'listcell_capped');
-        await page.waitForFunction(() => !document.getElementById('key').disabled, { timeout: step });
-        assert.equal(await page.evaluate(() => window.cellsimViewText()), asShown(expectedCells('listcell', 7) + prompt));
-        await page.close();
-    });
-
-    test('with ?memory=64 an endless program ends in order when memory runs out', async () => {
-        const page = await openPage('?memory=64');
-        await run(page, 'treecell_endless');
-        const status = await statusOf(page, /^(memory|ended)/);
-        const cells = /^memory ran out after cell (\d+)$/.exec(status)?.[1];
-        assert.ok(cells, status);
-        const shown = await page.evaluate(() => window.cellsimViewText());
-        assert.ok(shown.endsWith(`treecell_endless: memory ran out after cell ${cells}; stopped\n`), shown.slice(-200));
-        await page.close();
-    });
-
-    test('opened from the disk, the page says in one sentence how to serve it', async () => {
-        const page = await browser.newPage();
-        await page.goto(pathToFileURL(join(process.env.CELLSIM_PAGE, 'index.html')).href);
-        const status = await page.$eval('#status', (line) => line.textContent);
-        assert.match(status, /^Opened from the disk, .*"python3 -m http\.server".*\.$/);
-        assert.equal(await page.$eval('#run', (button) => button.disabled), true);
-        await page.close();
-    });
-
-    test('served over plain HTTP from another computer, the page says what to do instead', async () => {
-        const page = await browser.newPage();
-        await page.goto(served.address.replace('127.0.0.1', 'classroom.example'));
-        const status = await page.$eval('#status', (line) => line.textContent);
-        assert.match(status, /^Served over plain HTTP from another computer, .*serve it over HTTPS.*\.$/);
-        await page.close();
-    });
-
-    test('a browser without WebAssembly gets a sentence, not a blank page', async () => {
-        const page = await browser.newPage();
-        // Such a browser, played by one whose pages lose WebAssembly before any script runs.
-        await page.evaluateOnNewDocument(() => {
-            delete globalThis.WebAssembly;
-        });
-        await page.goto(served.address);
-        const status = await page.$eval('#status', (line) => line.textContent);
-        assert.match(status, /^This browser cannot run WebAssembly, .*\.$/);
-        await page.close();
-    });
-
-    test('a program whose .wasm is missing is reported, not a blank view', async () => {
-        const folder = mkdtempSync(join(tmpdir(), 'cellsim-page-'));
-        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
-        cpSync(process.env.CELLSIM_PAGE, folder, { recursive: true });
-        rmSync(join(folder, 'treecell_capped.wasm'));
-        const incomplete = await serve(folder);
-        cleanUps.push(() => incomplete.server.kill());
-        const page = await openPage('', incomplete.address);
         await run(page, 'treecell_capped');
-        assert.match(await statusOf(page, /could not run/), /^treecell_capped could not run .*unpack the whole web ZIP again\.$/);
+        await waitForKeyPrompt(page);
+        await page.click('#view .xterm');
+        await page.press('Control+c');
+        assert.equal(await settledStatus(page), `treecell_capped stopped after cell 7 (status ${native.interrupted}, as after Ctrl-C)`);
+        await page.close();
+    });
+
+    test('with ?memory=64 an endless program ends by itself with status 3, and Save holds its whole cells', async () => {
+        const page = await openPage(`${siteAddress()}?memory=64`);
+        assert.match(await page.evaluate(() => {
+            document.querySelector('input[value="treecell_endless"]').click();
+            return document.getElementById('about-run').textContent;
+        }), /ends by itself when it has used its memory: 64 MiB here/);
+        await run(page, 'treecell_endless');
+        const status = await settledStatus(page);
+        const cells = Number(new RegExp(`^treecell_endless: memory ran out after cell (\\d+); stopped \\(status ${native.outOfMemory}\\)$`).exec(status)?.[1]);
+        assert.ok(cells > 7, status);
+        const file = await saved(page);
+        assert.ok(file === expectedCells('treecell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
+        await page.close();
+    });
+
+    test('cellsim.html opened from the disk runs a program, and Save gives its exact bytes', async () => {
+        const page = await openPage(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
+        await run(page, 'listcell_capped');
+        await waitForKeyPrompt(page);
+        assert.equal(await saved(page), expectedCells('listcell', 7) + prompt);
+        await page.click('#key');
+        assert.equal(await settledStatus(page), 'listcell_capped ended with status 0');
+        await page.close();
+    });
+
+    test('the site opened from the disk says to open cellsim.html', async () => {
+        const page = await openPage(pathToFileURL(join(pageFolder, 'site', 'index.html')).href);
+        assert.match(await statusText(page), /^Opened from the disk, this page cannot start its programs: open cellsim\.html instead.*\.$/);
+        assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
+        await page.close();
+    });
+
+    test('a missing file is one sentence in the status line, never a silent reload', async () => {
+        for (const [file, act, sentence] of [
+            ['xterm.js', null, /^The page is incomplete: xterm\.js did not load; unpack the whole web ZIP again, or open cellsim\.html\.$/],
+            ['addon-fit.js', null, /^The page is incomplete: addon-fit\.js did not load;/],
+            ['page.js', null, /^The page is incomplete: page\.js did not load\./],
+            ['worker.js', 'listcell_capped', /^listcell_capped could not run: worker\.js did not load\. Unpack the whole web ZIP again, or open cellsim\.html\.$/],
+            ['treecell_capped.js', 'treecell_capped', /^treecell_capped could not run: treecell_capped\.js did not load\. /],
+        ]) {
+            const address = await siteWithout(file);
+            const page = await openPage(address);
+            if (act) {
+                await run(page, act);
+                await page.waitFor(() => window.cellsimPage?.status);
+            } else {
+                await page.waitFor(() => document.getElementById('status').textContent.startsWith('The page is incomplete'));
+                assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true, file);
+            }
+            assert.match(await statusText(page), sentence, file);
+            assert.equal(await page.evaluate(() => location.href), address, `${file}: the page went elsewhere`);
+            await page.close();
+        }
+    });
+
+    test('a bad ?memory= is named in one sentence and nothing runs', async () => {
+        const page = await openPage(`${siteAddress()}?memory=lots`);
+        assert.equal(
+            await statusText(page),
+            'The address asks for memory=lots, but a program\'s memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for 1024.',
+        );
+        assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
+        await page.close();
+    });
+});
+
+// Layout and accessibility, measured in the engines that can set the size of a page's viewport
+// exactly.
+describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' && 'WebKit\'s driver sets only the window\'s outer size' }, () => {
+    const axeSource = readFileSync(process.env.CELLSIM_AXE, 'utf8');
+
+    for (const [width, height] of [
+        [360, 640],
+        [768, 1024],
+        [1366, 768],
+    ]) {
+        test(`at ${width}x${height} the view fits its box, nothing scrolls sideways and the footer's links can be clicked`, async () => {
+            const page = await openPage(siteAddress(), { width, height });
+            await run(page, 'treecell_capped');
+            await waitForKeyPrompt(page);
+            const layout = await page.evaluate(() => {
+                const box = document.getElementById('view').getBoundingClientRect();
+                const screen = document.querySelector('#view .xterm-screen').getBoundingClientRect();
+                const link = document.querySelector('footer a');
+                link.scrollIntoView();
+                const spot = link.getBoundingClientRect();
+                const hit = document.elementFromPoint(spot.left + spot.width / 2, spot.top + spot.height / 2);
+                return {
+                    sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                    inside: screen.left >= box.left && screen.right <= box.right && screen.top >= box.top && screen.bottom <= box.bottom,
+                    columns: window.cellsimView.cols,
+                    linkReachable: hit === link,
+                };
+            });
+            assert.equal(layout.sideways, 0);
+            assert.ok(layout.inside, 'the terminal spills out of its box');
+            assert.ok(layout.columns >= 30, `${layout.columns} columns`);
+            assert.ok(layout.linkReachable, 'something covers the footer');
+            await page.close();
+        });
+    }
+
+    for (const [width, height] of [
+        [360, 640],
+        [1366, 768],
+    ]) {
+        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation while a program waits at its prompt`, async () => {
+            const page = await openPage(siteAddress(), { width, height });
+            await run(page, 'listcell_capped');
+            await waitForKeyPrompt(page);
+            await page.evaluate((source) => (0, eval)(source), axeSource);
+            const violations = await page.evaluate(async () => {
+                const results = await window.axe.run(document, {
+                    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+                });
+                return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+            });
+            assert.deepEqual(violations, []);
+            await page.close();
+        });
+    }
+
+    test('a screen reader gets the cells as text, and every control is reached with Tab', async () => {
+        const page = await openPage();
+        await run(page, 'listcell_capped');
+        await waitForKeyPrompt(page);
+        // The view keeps a text copy of its rows for screen readers, a moment after it draws them.
+        assert.ok(await page.waitFor(() => document.querySelector('#view .xterm-accessibility-tree')?.textContent.match(/Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z Z\s+Press any key \. \. \.$/)));
+        await page.evaluate(() => document.getElementById('run').focus());
+        const reached = [];
+        for (let presses = 0; presses < 6; ++presses) {
+            await page.press('Tab');
+            reached.push(await focused(page));
+        }
+        assert.deepEqual(reached.slice(0, 4), ['stop', 'key', 'save', 'TEXTAREA']);
         await page.close();
     });
 });

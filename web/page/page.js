@@ -229,6 +229,7 @@ function openView() {
         return true;
     });
     view.onData(giveKey);
+    window.cellsimView = view;
 }
 
 // ---- A run ---------------------------------------------------------------------------------

@@ -1,0 +1,43 @@
+// The page's two forms as the build makes them (CELLSIM_PAGE: the folder the web ZIP holds):
+// the site's every asset address carries the version of that asset's content, and
+// cellsim.html needs no other file.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import process from 'node:process';
+
+const page = process.env.CELLSIM_PAGE;
+const site = join(page, 'site');
+const hashOf = (file) => createHash('sha256').update(readFileSync(join(site, file))).digest('hex').slice(0, 12);
+const assetsOf = (html) => JSON.parse(/<script id="cellsim-assets" type="application\/json">(.*?)<\/script>/s.exec(html)[1]);
+
+test('every asset the site loads carries the version of its content, so a new deploy never mixes with an old one', () => {
+    const index = readFileSync(join(site, 'index.html'), 'utf8');
+    const referenced = [...index.matchAll(/(?:src|href)="([^"#]+\.(?:js|css))(\?v=([0-9a-f]+))?"/g)];
+    const assets = assetsOf(index);
+    const fromAssets = [assets.worker.url, ...Object.values(assets.programs).map((program) => program.url)];
+    const addresses = [...referenced.map((found) => found[0].replace(/^(src|href)="|"$/g, '')), ...fromAssets];
+    assert.equal(addresses.length, 5 + 5);
+    for (const address of addresses) {
+        const [file, version] = address.split('?v=');
+        assert.equal(version, hashOf(file), address);
+    }
+    assert.deepEqual(Object.keys(assets.programs).sort(), ['listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']);
+});
+
+test('cellsim.html holds its scripts, styles, worker and programs, and the licences', () => {
+    const single = readFileSync(join(page, 'cellsim.html'), 'utf8');
+    assert.doesNotMatch(single, /<(script|link)[^>]+(src|href)="[^"]+\.(js|css)/);
+    const assets = assetsOf(single);
+    assert.equal(assets.worker.source, readFileSync(join(site, 'worker.js'), 'utf8'));
+    for (const program of ['listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']) {
+        assert.equal(assets.programs[program].source, readFileSync(join(site, `${program}.js`), 'utf8'), program);
+    }
+    assert.match(single, /Permission is hereby granted/);
+    assert.match(single, /xterm\.js authors/);
+    assert.match(single, /Emscripten/);
+    // What the page links besides its own files stays beside it in the ZIP.
+    assert.ok(readdirSync(page).includes('guide.html'));
+});
