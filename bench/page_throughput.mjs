@@ -42,10 +42,7 @@ function pipeRate(command) {
     return bytes / (Number(process.hrtime.bigint() - started) / 1e9) / 1e6;
 }
 
-async function pageRate(page, program, screenReader) {
-    await page.evaluate((on) => {
-        window.cellsimView.options.screenReaderMode = on;
-    }, screenReader);
+async function pageRate(page, program) {
     await page.click(`input[value="${program}"]`);
     await page.click('#run');
     await page.waitFor((name) => window.cellsimPage?.program === name && window.cellsimPage.output.total > 0, program);
@@ -83,8 +80,7 @@ try {
         await page.goto(served.address);
         await page.waitFor(() => !document.getElementById('run').disabled);
         for (const row of rows) {
-            row[engine] = await best(() => pageRate(page, row.program, true));
-            row[`${engine}, no screen reader`] = await best(() => pageRate(page, row.program, false));
+            row[engine] = await best(() => pageRate(page, row.program));
         }
         await browser.close();
     }

@@ -93,12 +93,14 @@ EM_JS(void, hostReadKey, (), {
     }
 });
 
-// The machine's memory under node; in a page, the limit the page sets for the program.
+// The machine's memory under node; 0 in a page, which does not tell.
 EM_JS(double, hostPhysicalMemory, (), {
-    if (Module["cellsimHost"]) {
-        return Module["cellsimHost"].memoryLimit();
-    }
-    return require("os").totalmem();
+    return Module["cellsimHost"] ? 0 : require("os").totalmem();
+});
+
+// The memory a page lets the program use, as a container's limit is; 0 under node.
+EM_JS(double, hostMemoryLimit, (), {
+    return Module["cellsimHost"] ? Module["cellsimHost"].memoryLimit() : 0;
 });
 
 // The program's own file: node's path to the script; in a page the name it was given.
@@ -182,9 +184,11 @@ constexpr std::size_t largestHeap = std::size_t{0xffff0000};
 
 memoryLimits limitsOfThisProcess() {
     memoryLimits limits;
-    const double physical = hostPhysicalMemory();
-    limits.physical =
-        physical > 0 && physical < static_cast<double>(unlimited) ? static_cast<std::size_t>(physical) : unlimited;
+    const auto inBytes = [](double bytes) {
+        return bytes > 0 && bytes < static_cast<double>(unlimited) ? static_cast<std::size_t>(bytes) : unlimited;
+    };
+    limits.physical = inBytes(hostPhysicalMemory());
+    limits.resident = inBytes(hostMemoryLimit());
     limits.addressSpace = largestHeap;
     return limits;
 }

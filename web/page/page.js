@@ -202,7 +202,8 @@ let fit = null;
 function openView() {
     view = new Terminal({
         convertEol: true,
-        scrollback: 20000,
+        // More rows kept make the view slower to take output (in Firefox a third slower at 20000).
+        scrollback: 5000,
         screenReaderMode: true,
         fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
         fontSize: 14,
@@ -267,6 +268,10 @@ function startRun(program) {
     };
     current = run;
     window.cellsimPage = run;
+    // The view's screen-reader mode follows every character the program writes, which halves
+    // the pace of an endless program: it is off while one runs and on again when it ends, so a
+    // screen reader reads what the view shows then.
+    view.options.screenReaderMode = !isEndless(program);
     try {
         run.worker = newWorker();
     } catch (error) {
@@ -365,15 +370,14 @@ function heard(run, message) {
     }
 }
 
+// The line under the status says how far the run has come (a line that screen readers do not
+// announce at every change, unlike the status line).
 function reportProgress(run) {
     const now = performance.now();
     if (now - run.lastReport < 250 || run.exitStatus !== null) {
         return;
     }
     run.lastReport = now;
-    if (isEndless(run.program) && run.output.lastCell > 0) {
-        say(`${run.program} is running: cell ${run.output.lastCell} so far`);
-    }
     describeSave(run);
 }
 
@@ -394,6 +398,7 @@ function finish(run, status) {
 function settle(run, text, problem = false) {
     run.status = text;
     say(text, problem);
+    view.options.screenReaderMode = true;
     describeSave(run);
     stopButton.disabled = true;
     keyButton.disabled = true;

@@ -10,10 +10,15 @@
 
 // How far a program may run ahead of the view: past this, it sleeps until the view catches up.
 const aheadBytes = 1 << 20;
+// Output goes to the page in pieces of about this size: a tree program writes a line at a time,
+// and a message per line would keep the page too busy to take a click.
+const pieceBytes = 32 << 10;
 // How long a program runs at most before the worker lets messages in (Stop, the view's receipts).
 const longestRunMs = 50;
 
 let unshown = 0;
+const piece = new Uint8Array(pieceBytes);
+let pieceLength = 0;
 let stopRequests = 0;
 let lastBreak = performance.now();
 let sleepingWrite = null;
@@ -26,7 +31,31 @@ function report(message, transfer = []) {
     }
 }
 
+// Sends what the program has written since the last piece.
+function sendPiece() {
+    if (pieceLength > 0) {
+        const bytes = piece.slice(0, pieceLength);
+        pieceLength = 0;
+        unshown += bytes.length;
+        report({ kind: 'output', bytes }, [bytes.buffer]);
+    }
+}
+
+function keep(bytes) {
+    if (pieceLength + bytes.length > pieceBytes) {
+        sendPiece();
+    }
+    if (bytes.length >= pieceBytes) {
+        unshown += bytes.length;
+        report({ kind: 'output', bytes }, [bytes.buffer]);
+    } else {
+        piece.set(bytes, pieceLength);
+        pieceLength += bytes.length;
+    }
+}
+
 function reportExit(status) {
+    sendPiece();
     report({ kind: 'exit', status });
     ended = true;
 }
@@ -46,8 +75,9 @@ function wake(wakeUp, value) {
     }
 }
 
-// Lets the messages that wait come in, then goes on.
+// Sends what waits to be sent and lets the messages that wait come in, then goes on.
 function takeABreak(then) {
+    sendPiece();
     setTimeout(then, 0);
 }
 
@@ -62,9 +92,9 @@ const host = {
         return this.memoryLimitBytes;
     },
     write(bytes, wakeUp) {
-        report({ kind: 'output', bytes }, [bytes.buffer]);
-        unshown += bytes.length;
+        keep(bytes);
         if (unshown > aheadBytes) {
+            sendPiece();
             sleepingWrite = wakeUp;
         } else if (due()) {
             takeABreak(() => wake(wakeUp, 0));
@@ -77,6 +107,7 @@ const host = {
             wakeUp();
             return;
         }
+        sendPiece();
         report({ kind: 'waitingForKey' });
         sleepingKey = wakeUp;
     },
@@ -97,6 +128,7 @@ function start({ program, memoryLimit, script, source }) {
         cellsimHost: host,
         // Standard error, a line at a time; it comes after the output written before it.
         printErr(line) {
+            sendPiece();
             report({ kind: 'error', text: `${line}\n` });
         },
         onExit: reportExit,
