@@ -8,8 +8,8 @@
 // CELLSIM_WEBKITDRIVER, CELLSIM_MINIBROWSER, CELLSIM_EXPECTED and CELLSIM_SCREENSHOT.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
@@ -19,9 +19,27 @@ import { openBrowser } from './browsers.mjs';
 const engine = process.env.CELLSIM_ENGINE;
 const pageFolder = process.env.CELLSIM_PAGE;
 const prompt = 'Press any key . . .';
-// The statuses of the console programs: after the key, after Ctrl-C (as a shell shows a
-// death by SIGINT), after their memory ran out.
-const native = { key: 0, interrupted: 130, outOfMemory: 3 };
+// The statuses the console programs end with: after the key, after Ctrl-C (as a shell shows a
+// death by SIGINT), after their memory ran out. Taken from the native programs where a native
+// build is named (CELLSIM_NATIVE_BUILD; CI builds one first), else as the console programs'
+// own tests hold them.
+async function nativeStatuses() {
+    const folder = process.env.CELLSIM_NATIVE_BUILD;
+    const path = (name) => join(folder ?? '', name.startsWith('list') ? 'listgen' : 'treegen', name);
+    if (!folder || !existsSync(path('listcell_capped'))) {
+        return { key: 0, interrupted: 130, outOfMemory: 3 };
+    }
+    const key = spawnSync(path('listcell_capped'), { input: 'x', stdio: ['pipe', 'ignore', 'ignore'] }).status;
+    const outOfMemory = spawnSync('/bin/sh', ['-c', `ulimit -v 300000; exec '${path('treecell_endless')}' > /dev/null 2>&1`]).status;
+    const interrupted = await new Promise((resolve) => {
+        const endless = spawn(path('listcell_endless'), { stdio: ['ignore', 'ignore', 'ignore'] });
+        setTimeout(() => endless.kill('SIGINT'), 500);
+        endless.on('exit', (status, signal) => resolve(signal === 'SIGINT' ? 128 + 2 : status));
+    });
+    return { key, interrupted, outOfMemory };
+}
+const native = await nativeStatuses();
+console.log(`the console programs end with ${JSON.stringify(native)}`);
 
 function expectedCells(generation, count) {
     return execFileSync(process.execPath, [process.env.CELLSIM_EXPECTED, generation, String(count)], {
@@ -78,7 +96,19 @@ async function openPage(address = siteAddress(), size = { width: 1280, height: 9
     const page = await browser.newPage();
     await page.setSize(size.width, size.height);
     await page.goto(address);
+    // Errors the page raises from now on: a program's end, or anything else, must raise none.
+    await page.evaluate(() => {
+        window.cellsimErrors = [];
+        addEventListener('error', (event) => window.cellsimErrors.push(event.message));
+        addEventListener('unhandledrejection', (event) => window.cellsimErrors.push(String(event.reason)));
+    });
     return page;
+}
+
+async function closeWithoutErrors(page) {
+    const errors = await page.evaluate(() => window.cellsimErrors);
+    await page.close();
+    assert.deepEqual(errors, []);
 }
 
 const statusText = (page) => page.evaluate(() => document.getElementById('status').textContent);
@@ -144,7 +174,7 @@ describe(`the web page in ${engine}`, () => {
         }
         await page.waitFor(() => !document.getElementById('run').disabled);
         assert.equal(await statusText(page), 'Choose a program and press Run.');
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     for (const [program, generation, how] of [
@@ -171,7 +201,7 @@ describe(`the web page in ${engine}`, () => {
             assert.equal(await focused(page), how === 'Press a key' ? 'run' : 'TEXTAREA');
             // Nothing is added after the key: Save still gives what the program wrote.
             assert.equal(await saved(page), expected);
-            await page.close();
+            await closeWithoutErrors(page);
         });
     }
 
@@ -187,7 +217,7 @@ describe(`the web page in ${engine}`, () => {
         const file = await saved(page);
         assert.equal(file.length, expectedCells('listcell', cells).length);
         assert.ok(file === expectedCells('listcell', cells), 'Save differs from the cells the rules give');
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     test('Ctrl-C in the view acts as Stop: at a capped program\'s prompt it ends it with status 130', async () => {
@@ -197,7 +227,7 @@ describe(`the web page in ${engine}`, () => {
         await page.click('#view .xterm');
         await page.press('Control+c');
         assert.equal(await settledStatus(page), `treecell_capped stopped after cell 7 (status ${native.interrupted}, as after Ctrl-C)`);
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     test('with ?memory=64 an endless program ends by itself with status 3, and Save holds its whole cells', async () => {
@@ -212,7 +242,7 @@ describe(`the web page in ${engine}`, () => {
         assert.ok(cells > 7, status);
         const file = await saved(page);
         assert.ok(file === expectedCells('treecell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     test('cellsim.html opened from the disk runs a program, and Save gives its exact bytes', async () => {
@@ -222,14 +252,14 @@ describe(`the web page in ${engine}`, () => {
         assert.equal(await saved(page), expectedCells('listcell', 7) + prompt);
         await page.click('#key');
         assert.equal(await settledStatus(page), 'listcell_capped ended with status 0');
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     test('the site opened from the disk says to open cellsim.html', async () => {
         const page = await openPage(pathToFileURL(join(pageFolder, 'site', 'index.html')).href);
         assert.match(await statusText(page), /^Opened from the disk, this page cannot start its programs: open cellsim\.html instead.*\.$/);
         assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
-        await page.close();
+        await closeWithoutErrors(page);
     });
 
     test('a missing file is one sentence in the status line, never a silent reload', async () => {
@@ -251,7 +281,7 @@ describe(`the web page in ${engine}`, () => {
             }
             assert.match(await statusText(page), sentence, file);
             assert.equal(await page.evaluate(() => location.href), address, `${file}: the page went elsewhere`);
-            await page.close();
+            await closeWithoutErrors(page);
         }
     });
 
@@ -262,7 +292,7 @@ describe(`the web page in ${engine}`, () => {
             'The address asks for memory=lots, but a program\'s memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for 1024.',
         );
         assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
-        await page.close();
+        await closeWithoutErrors(page);
     });
 });
 
@@ -298,7 +328,7 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
             assert.ok(layout.inside, 'the terminal spills out of its box');
             assert.ok(layout.columns >= 30, `${layout.columns} columns`);
             assert.ok(layout.linkReachable, 'something covers the footer');
-            await page.close();
+            await closeWithoutErrors(page);
         });
     }
 
@@ -318,7 +348,7 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
                 return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
             });
             assert.deepEqual(violations, []);
-            await page.close();
+            await closeWithoutErrors(page);
         });
     }
 
@@ -335,6 +365,6 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
             reached.push(await focused(page));
         }
         assert.deepEqual(reached.slice(0, 4), ['stop', 'key', 'save', 'TEXTAREA']);
-        await page.close();
+        await closeWithoutErrors(page);
     });
 });
