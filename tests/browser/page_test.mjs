@@ -220,6 +220,20 @@ describe(`the web page in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    test('Save of a long endless run holds the first 64 MiB at most, cut after a whole cell, and says which cells', { skip: engine !== 'chromium' && 'one engine is enough for the bound' }, async () => {
+        const page = await openPage();
+        await run(page, 'listcell_endless');
+        await page.waitFor(() => window.cellsimPage.output.total > (64 << 20) + (1 << 20));
+        const file = await saved(page);
+        const note = await page.evaluate(() => document.getElementById('save-note').textContent);
+        const cells = Number(/^Save gives cells 1 to (\d+) exactly as listcell_endless wrote them/.exec(note)?.[1]);
+        assert.ok(file.length <= 64 << 20 && file.length > (64 << 20) - 4096, `${file.length} bytes`);
+        assert.ok(file === expectedCells('listcell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
+        await page.click('#stop');
+        await settledStatus(page);
+        await closeWithoutErrors(page);
+    });
+
     test('Ctrl-C in the view acts as Stop: at a capped program\'s prompt it ends it with status 130', async () => {
         const page = await openPage();
         await run(page, 'treecell_capped');

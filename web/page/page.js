@@ -105,10 +105,11 @@ class outputRecord {
     add(bytes) {
         const start = this.total;
         this.total += bytes.length;
-        const keep = this.length < savedBytesBound;
-        if (keep) {
-            this.pieces.push(bytes);
-            this.length += bytes.length;
+        const room = savedBytesBound - this.length;
+        if (room > 0) {
+            const kept = bytes.length <= room ? bytes : bytes.subarray(0, room);
+            this.pieces.push(kept);
+            this.length += kept.length;
         }
         // The last few characters before this piece join it, so that a heading cut in two is found.
         const text = this.carry + this.decoder.decode(bytes);
@@ -122,7 +123,7 @@ class outputRecord {
             const cell = Number(found[1]);
             this.lastCell = cell;
             const blockStart = atLineEnd && !this.blockStartsAtLineEnd ? at + 1 : at;
-            if (keep || blockStart <= this.length) {
+            if (blockStart <= this.length) {
                 this.blocks.push({ cell, start: blockStart });
             }
         }
