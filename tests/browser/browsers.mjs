@@ -61,6 +61,12 @@ class puppeteerPage {
         return this.page.screenshot({ path });
     }
 
+    // Lets downloads land in `folder` (Chromium only: its DevTools protocol says where).
+    async downloadTo(folder) {
+        const session = await this.page.createCDPSession();
+        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    }
+
     // Runs before any script of every document the page loads (Chromium and Firefox only).
     beforeEveryDocument(fn) {
         return this.page.evaluateOnNewDocument(fn);

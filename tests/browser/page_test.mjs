@@ -186,7 +186,20 @@ describe(`the web page in ${engine}`, () => {
             await run(page, program);
             await waitForKeyPrompt(page);
             const expected = expectedCells(generation, 7) + prompt;
+            const downloads = mkdtempSync(join(tmpdir(), 'cellsim-downloads-'));
+            cleanUps.push(() => rmSync(downloads, { recursive: true, force: true }));
+            if (engine === 'chromium') {
+                await page.downloadTo(downloads);
+            }
             assert.equal(await saved(page), expected);
+            if (engine === 'chromium') {
+                // The file the browser wrote holds the same bytes.
+                const file = join(downloads, `${program}.txt`);
+                for (let waited = 0; !existsSync(file) && waited < 100; ++waited) {
+                    await new Promise((resolve) => setTimeout(resolve, 100));
+                }
+                assert.equal(readFileSync(file, 'latin1'), expected);
+            }
             if (program === 'treecell_capped') {
                 await page.screenshot(process.env.CELLSIM_SCREENSHOT);
             }
