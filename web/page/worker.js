@@ -41,6 +41,7 @@ function sendPiece() {
     }
 }
 
+// Adds a write to the piece under way; a write as large as a piece goes on by itself.
 function keep(bytes) {
     if (pieceLength + bytes.length > pieceBytes) {
         sendPiece();
