@@ -6,7 +6,7 @@
 // Run by CTest, which names the page's folder (as the web ZIP holds it), the engine's
 // programs and the expected-text tool in CELLSIM_PAGE, CELLSIM_CHROMIUM, CELLSIM_FIREFOX,
 // CELLSIM_WEBKITDRIVER, CELLSIM_MINIBROWSER, CELLSIM_EXPECTED and CELLSIM_SCREENSHOT.
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -92,8 +92,19 @@ after(async () => {
     cleanUps.forEach((cleanUp) => cleanUp());
 });
 
+// Pages a test left open when it failed; closed after it, so the next test gets a browser
+// (WebKit's driver holds one session at a time).
+const openPages = new Set();
+afterEach(async () => {
+    for (const page of openPages) {
+        await page.close().catch(() => {});
+    }
+    openPages.clear();
+});
+
 async function openPage(address = siteAddress(), size = { width: 1280, height: 900 }) {
     const page = await browser.newPage();
+    openPages.add(page);
     await page.setSize(size.width, size.height);
     await page.goto(address);
     // Errors the page raises from now on: a program's end, or anything else, must raise none.
@@ -107,6 +118,7 @@ async function openPage(address = siteAddress(), size = { width: 1280, height: 9
 
 async function closeWithoutErrors(page) {
     const errors = await page.evaluate(() => window.cellsimErrors);
+    openPages.delete(page);
     await page.close();
     assert.deepEqual(errors, []);
 }
@@ -323,9 +335,11 @@ describe(`the web page in ${engine}`, () => {
     });
 });
 
-// Layout and accessibility, measured in the engines that can set the size of a page's viewport
-// exactly.
-describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' && 'WebKit\'s driver sets only the window\'s outer size' }, () => {
+// Layout and accessibility. WebKit's driver sets the size of the window, not of the page inside
+// it, so there the page is a little smaller than the sizes named, and its browser's window is
+// never narrower than 447 px.
+const tooNarrow = (width) => engine === 'webkit' && width < 480 && 'WebKit\'s MiniBrowser opens no window this narrow';
+describe(`the page on every screen, in ${engine}`, () => {
     const axeSource = readFileSync(process.env.CELLSIM_AXE, 'utf8');
 
     for (const [width, height] of [
@@ -333,7 +347,7 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
         [768, 1024],
         [1366, 768],
     ]) {
-        test(`at ${width}x${height} the view fits its box, nothing scrolls sideways and the footer's links can be clicked`, async () => {
+        test(`at ${width}x${height} the view fits its box, nothing scrolls sideways and the footer's links can be clicked`, { skip: tooNarrow(width) }, async () => {
             const page = await openPage(siteAddress(), { width, height });
             await run(page, 'treecell_capped');
             await waitForKeyPrompt(page);
@@ -345,12 +359,14 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
                 const spot = link.getBoundingClientRect();
                 const hit = document.elementFromPoint(spot.left + spot.width / 2, spot.top + spot.height / 2);
                 return {
+                    width: window.innerWidth,
                     sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
                     inside: screen.left >= box.left && screen.right <= box.right && screen.top >= box.top && screen.bottom <= box.bottom,
                     columns: window.cellsimView.cols,
                     linkReachable: hit === link,
                 };
             });
+            assert.ok(layout.width <= width && layout.width > width - 40, `the page is ${layout.width} px wide`);
             assert.equal(layout.sideways, 0);
             assert.ok(layout.inside, 'the terminal spills out of its box');
             assert.ok(layout.columns >= 30, `${layout.columns} columns`);
@@ -363,7 +379,7 @@ describe(`the page on every screen, in ${engine}`, { skip: engine === 'webkit' &
         [360, 640],
         [1366, 768],
     ]) {
-        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation while a program waits at its prompt`, async () => {
+        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation while a program waits at its prompt`, { skip: tooNarrow(width) }, async () => {
             const page = await openPage(siteAddress(), { width, height });
             await run(page, 'listcell_capped');
             await waitForKeyPrompt(page);
