@@ -259,6 +259,41 @@ describe(`the web page in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    test('a second Stop ends an endless program at once; Save then holds the cells before the last one begun', async () => {
+        const page = await openPage();
+        await run(page, 'treecell_endless');
+        await page.waitFor(() => window.cellsimPage.output.lastCell >= 10);
+        await page.evaluate(() => {
+            document.getElementById('stop').click();
+            document.getElementById('stop').click();
+        });
+        const status = await settledStatus(page);
+        const cells = Number(/^treecell_endless stopped at once after cell (\d+)$/.exec(status)?.[1]);
+        assert.ok(cells >= 9, status);
+        assert.ok((await saved(page)) === expectedCells('treecell', cells), `Save differs from cells 1 to ${cells}`);
+        await closeWithoutErrors(page);
+    });
+
+    test('Run while a program runs ends it and clears the view', async () => {
+        const page = await openPage();
+        await run(page, 'treecell_endless');
+        await page.waitFor(() => window.cellsimPage.output.lastCell >= 3);
+        await run(page, 'listcell_capped');
+        await waitForKeyPrompt(page);
+        const shown = await page.evaluate(() => {
+            const rows = window.cellsimView.buffer.active;
+            const lines = [];
+            for (let row = 0; row < rows.length; ++row) {
+                lines.push(rows.getLine(row).translateToString(true));
+            }
+            return lines.join('\n');
+        });
+        assert.ok(shown.startsWith('\nCell 1\n'), shown.slice(0, 80));
+        assert.doesNotMatch(shown, /Picture/);
+        assert.equal(await saved(page), expectedCells('listcell', 7) + prompt);
+        await closeWithoutErrors(page);
+    });
+
     test('Ctrl-C in the view acts as Stop: at a capped program\'s prompt it ends it with status 130', async () => {
         const page = await openPage();
         await run(page, 'treecell_capped');
