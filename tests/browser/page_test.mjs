@@ -134,7 +134,7 @@ async function run(page, program) {
 
 const waitForKeyPrompt = (page) => page.waitFor(() => !document.getElementById('key').disabled);
 
-// The status line once the run has settled, when it matches `pattern`.
+// The status line once the run has settled.
 async function settledStatus(page) {
     return page.waitFor(() => window.cellsimPage?.status ?? null);
 }
@@ -357,6 +357,20 @@ describe(`the web page in ${engine}`, () => {
             assert.equal(await page.evaluate(() => location.href), address, `${file}: the page went elsewhere`);
             await closeWithoutErrors(page);
         }
+    });
+
+    test('a browser without WebAssembly gets one sentence, not a blank page', { skip: engine === 'webkit' && 'WebKit\'s driver runs no script before the page\'s own' }, async () => {
+        const page = await browser.newPage();
+        openPages.add(page);
+        // Such a browser, played by one whose pages lose WebAssembly before any script runs.
+        await page.beforeEveryDocument(() => {
+            delete globalThis.WebAssembly;
+        });
+        await page.goto(siteAddress());
+        assert.match(await statusText(page), /^This browser cannot run WebAssembly, which the programs are compiled to: .*\.$/);
+        assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
+        openPages.delete(page);
+        await page.close();
     });
 
     test('a bad ?memory= is named in one sentence and nothing runs', async () => {
