@@ -4,10 +4,10 @@
 //   node bench/page_throughput.mjs <web build folder> [<native build folder>] [seconds]
 // The page is served from <web build>/page/site; Chromium and Firefox come from Debian
 // (chromium, firefox-esr). Each figure is the best of three runs.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import process from 'node:process';
-import { openBrowser } from '../tests/browser/browsers.mjs';
+import { openBrowser, serve } from '../tests/browser/browsers.mjs';
 
 const [webBuild, nativeBuild, secondsArgument] = process.argv.slice(2);
 const seconds = Number(secondsArgument ?? 3);
@@ -18,21 +18,6 @@ const programs = [
 const rounds = 3;
 process.env.CELLSIM_CHROMIUM ??= '/usr/bin/chromium';
 process.env.CELLSIM_FIREFOX ??= '/usr/bin/firefox-esr';
-
-function serve(folder) {
-    return new Promise((resolve, reject) => {
-        const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder], {
-            stdio: ['ignore', 'pipe', 'ignore'],
-        });
-        server.stdout.on('data', (data) => {
-            const found = /port (\d+)/.exec(String(data));
-            if (found) {
-                resolve({ server, address: `http://127.0.0.1:${found[1]}/` });
-            }
-        });
-        server.on('error', reject);
-    });
-}
 
 // MB/s of a command line, over the first 100 MB it writes.
 function pipeRate(command) {
@@ -77,7 +62,7 @@ try {
         const browser = await openBrowser(engine);
         const page = await browser.newPage();
         await page.setSize(1366, 768);
-        await page.goto(served.address);
+        await page.goto(`http://127.0.0.1:${served.port}/`);
         await page.waitFor(() => !document.getElementById('run').disabled);
         for (const row of rows) {
             row[engine] = await best(() => pageRate(page, row.program));

@@ -127,6 +127,26 @@ class seleniumPage {
     }
 }
 
+// Serves a folder over plain HTTP on a free port of 127.0.0.1, as any static host would;
+// resolves to the server process and its port.
+export function serve(folder) {
+    return new Promise((resolve, reject) => {
+        const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder], {
+            stdio: ['ignore', 'pipe', 'ignore'],
+        });
+        let heard = '';
+        server.stdout.on('data', (data) => {
+            heard += data;
+            const found = /port (\d+)/.exec(heard);
+            if (found) {
+                resolve({ server, port: Number(found[1]) });
+            }
+        });
+        server.on('error', reject);
+        server.on('exit', (status) => reject(new Error(`http.server ended with ${status}`)));
+    });
+}
+
 function freePort() {
     return new Promise((resolve, reject) => {
         const server = createServer();

@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
 import { pathToFileURL } from 'node:url';
-import { openBrowser } from './browsers.mjs';
+import { openBrowser, serve } from './browsers.mjs';
 
 const engine = process.env.CELLSIM_ENGINE;
 const pageFolder = process.env.CELLSIM_PAGE;
@@ -45,25 +45,6 @@ function expectedCells(generation, count) {
     return execFileSync(process.execPath, [process.env.CELLSIM_EXPECTED, generation, String(count)], {
         maxBuffer: 1 << 30,
         encoding: 'latin1',
-    });
-}
-
-// Serves a folder over HTTP on a free port; resolves to the server and its port.
-function serve(folder) {
-    return new Promise((resolve, reject) => {
-        const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder], {
-            stdio: ['ignore', 'pipe', 'ignore'],
-        });
-        let heard = '';
-        server.stdout.on('data', (data) => {
-            heard += data;
-            const found = /port (\d+)/.exec(heard);
-            if (found) {
-                resolve({ server, port: Number(found[1]) });
-            }
-        });
-        server.on('error', reject);
-        server.on('exit', (status) => reject(new Error(`http.server ended with ${status}`)));
     });
 }
 

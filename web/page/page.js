@@ -262,7 +262,7 @@ function startRun(program) {
         errors: '',
         lastWholeCell: null,
         exitStatus: null,
-        startedAt: performance.now(),
+        stopAsked: false,
         lastReport: 0,
         status: null,
         ended: false,
