@@ -1,0 +1,48 @@
+// The lab's loop tests for both generations: they divide until the learner's count of cells is
+// printed, under the same memory budget and stop requests as the endless programs.
+#include "lab/cells_to_print.h"
+#include "listgen/continuation.h"
+#include "runtime/memory_budget.h"
+#include "runtime/stop_request.h"
+#include "treegen/continuation.h"
+
+#include <cstddef>
+
+namespace lab {
+namespace {
+
+// Reached by the loop tests, whose form both generations fix, only this way.
+int cellsWanted = 7;
+
+void checkMemoryAndStopRequests() {
+    runtime::ensureMemoryBudget();
+    runtime::honourStopRequest();
+}
+
+}  // namespace
+
+void printCellsUntil(int count) {
+    cellsWanted = count;
+}
+
+}  // namespace lab
+
+namespace listgen {
+
+// Before the k-th division the queue holds k cells, and the k-th cell is printed.
+bool keepDividing(std::size_t queued, std::size_t /*maximumQueued*/) {
+    lab::checkMemoryAndStopRequests();
+    return queued <= static_cast<std::size_t>(lab::cellsWanted);
+}
+
+}  // namespace listgen
+
+namespace treegen {
+
+// Every division makes two cells, which print as they are made.
+bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
+    lab::checkMemoryAndStopRequests();
+    return cellsMade < lab::cellsWanted;
+}
+
+}  // namespace treegen

@@ -1,0 +1,67 @@
+#include "lab/cells_to_print.h"
+#include "lab/first_cells.h"
+#include "lab/options.h"
+#include "lab/readable_output.h"
+#include "listgen/cp.h"
+#include "listgen/printing.h"
+#include "platform/platform.h"
+#include "runtime/program.h"
+#include "runtime/program_name.h"
+#include "runtime/stop_request.h"
+#include "treegen/cp.h"
+
+#include "genes/reference_strand.h"
+
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The status of a command line the lab cannot follow, as for most command-line tools.
+constexpr int exitBadInput = 2;
+
+void growCells(const lab::labOptions& options) {
+    const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
+    if (options.shown == lab::generation::list) {
+        const listgen::cp driver(lab::firstListCell(strand));
+    } else {
+        const treegen::cp driver(lab::firstTreeCell(strand));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* invokedAs = argc > 0 ? argv[0] : nullptr;
+    const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
+    const lab::parsedOptions parsed = lab::parseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::array<char, runtime::maximumNameLength + 1> name{};
+        std::cerr << runtime::programName(invokedAs, name.data(), name.size()) << ": " << parsed.error << '\n';
+        return platform::statusForMain(exitBadInput);
+    }
+    const lab::labOptions& options = parsed.options;
+    if (options.help) {
+        return runtime::runCellProgram(
+            invokedAs, [] { std::cout << lab::helpText(); }, [] { return 0ULL; });
+    }
+
+    lab::printCellsUntil(options.cells);
+    return runtime::runCellProgram(
+        invokedAs,
+        [&options] {
+            runtime::watchStopRequests();
+            std::optional<lab::readableOutput> readable;
+            if (options.labels) {
+                readable.emplace(std::cout, options.shown);
+            }
+            growCells(options);
+        },
+        [&options] {
+            return options.shown == lab::generation::list ? static_cast<unsigned long long>(listgen::lastCellPrinted())
+                                                          : static_cast<unsigned long long>(treegen::lastCellPrinted());
+        });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lab {
+
+enum class generation { list, tree };
+
+// What a learner asked the lab for. A strand is kept as 72 upper-case bases.
+struct labOptions {
+    generation shown = generation::list;
+    std::string strand;  // empty: the built-in strand
+    int cells = 7;
+    bool labels = false;
+    bool help = false;
+};
+
+// Either the options, or one sentence saying what is wrong with the command line.
+struct parsedOptions {
+    labOptions options;
+    std::string error;  // empty when the command line was good
+};
+
+// Reads the arguments after the program's name: "--name value" and "--name=value" alike.
+// An option given twice, one without its value, a value the option does not take, or
+// anything that is not one of the options is bad input.
+parsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The strand a learner typed, in upper or lower case with blanks anywhere, as 72 upper-case
+// bases; or, in `error`, the first letter that is not a base with its position among the
+// bases (counted from 1), or how many bases there were.
+struct parsedStrand {
+    std::string bases;
+    std::string error;
+};
+parsedStrand parseStrand(const std::string& typed);
+
+// What --help prints.
+std::string helpText();
+
+}  // namespace lab
