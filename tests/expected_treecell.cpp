@@ -8,33 +8,53 @@ std::string groupLine(const std::string& leaf, int times) {
     return repeated(leaf, times) + "\n\n";
 }
 
-std::string fullPictureOfReference() {
+std::string fullPictureOf(const strandProducts& products) {
     // Eight groups inside the inner composite, which closes with "\n\n", inside the root,
     // which closes with another "\n\n".
-    return groupLine("GCAUGCGAC", 10) + groupLine("GAAUUCGGA", 10) + groupLine("HIK", 10) + groupLine("LMN", 10) +
-           groupLine("PQR", 10) + groupLine("X", 10) + groupLine("Y", 10) + groupLine("Z", 10) + "\n\n" + "\n\n";
+    return groupLine(products.transcript0, 10) + groupLine(products.transcript1, 10) +
+           groupLine(products.protein2, 10) + groupLine(products.protein3, 10) + groupLine(products.protein4, 10) +
+           groupLine("X", 10) + groupLine("Y", 10) + groupLine("Z", 10) + "\n\n" + "\n\n";
+}
+
+std::string fullPictureOfReference() {
+    return fullPictureOf(referenceProducts());
+}
+
+std::string threeGroupPictureOf(const strandProducts& products) {
+    return groupLine(products.longProteins[0], 20) + groupLine(products.longProteins[1], 20) +
+           groupLine(products.longProteins[2], 20) + "\n\n";
 }
 
 std::string threeGroupPictureOfReference() {
-    return groupLine("CDEFGHIKL", 20) + groupLine("DEFGHIKLM", 20) + groupLine("EFGHIKLMN", 20) + "\n\n";
+    return threeGroupPictureOf(referenceProducts());
+}
+
+std::string treeCellText(int number, const strandProducts& first) {
+    // Every cell holds the first strand and its partner: a replicated helix gives each
+    // daughter one of its two copies.
+    const std::string helix = first.strand + "\n" + first.partner + "\n\n";
+    const std::string replicated = first.strand + "\n" + first.partner + "\n" + helix;
+    const std::string emptyImage = "\n\n";
+    return "Cell " + std::to_string(number) + "\n\n" + "Picture 1:\n\n" + helix + fullPictureOf(first) +
+           // The image now holds the three-group picture and closes it with its own "\n\n".
+           "Picture 2:\n\n" + helix + threeGroupPictureOf(first) + "\n\n" + "Picture 3:\n\n" + replicated + emptyImage +
+           fullPictureOf(first) + fullPictureOf(first);
 }
 
 std::string treeCellText(int number) {
-    const std::string helix = reference + "\n" + partner + "\n\n";
-    const std::string replicated = reference + "\n" + partner + "\n" + reference + "\n" + partner + "\n\n";
-    const std::string emptyImage = "\n\n";
-    return "Cell " + std::to_string(number) + "\n\n" + "Picture 1:\n\n" + helix + fullPictureOfReference() +
-           // The image now holds the three-group picture and closes it with its own "\n\n".
-           "Picture 2:\n\n" + helix + threeGroupPictureOfReference() + "\n\n" + "Picture 3:\n\n" + replicated +
-           emptyImage + fullPictureOfReference() + fullPictureOfReference();
+    return treeCellText(number, referenceProducts());
+}
+
+std::string treeCellTexts(std::size_t count, const strandProducts& first) {
+    std::string text;
+    for (std::size_t number = 1; number <= count; ++number) {
+        text += treeCellText(static_cast<int>(number), first);
+    }
+    return text;
 }
 
 std::string treeCellTexts(std::size_t count) {
-    std::string text;
-    for (std::size_t number = 1; number <= count; ++number) {
-        text += treeCellText(static_cast<int>(number));
-    }
-    return text;
+    return treeCellTexts(count, referenceProducts());
 }
 
 }  // namespace testing_support

@@ -18,7 +18,8 @@ struct launch {
     explicit launch(std::string path) : program(std::move(path)) {}
 
     std::string program;
-    std::string invokedAs;  // the program's argv[0], where it should differ from its path
+    std::string invokedAs;               // the program's argv[0], where it should differ from its path
+    std::vector<std::string> arguments;  // after argv[0]
     inputMode input = inputMode::text;
     std::string inputText;  // written to standard input, which is then at its end
     outputMode output = outputMode::captured;

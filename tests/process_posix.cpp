@@ -94,7 +94,12 @@ void closeIfOpen(int& descriptor) {
         setrlimit(RLIMIT_DATA, &limit);
     }
     const std::string& invokedAs = how.invokedAs.empty() ? how.program : how.invokedAs;
-    execl(how.program.c_str(), invokedAs.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(invokedAs.c_str())};
+    for (const std::string& argument : how.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(how.program.c_str(), argv.data());
     _exit(127);
 }
 

@@ -65,7 +65,11 @@ outcome run(const launch& how) {
     // A program started without a standard output handle has none to write to.
     startup.hStdOutput = how.output == outputMode::closed ? nullptr : out.write;
     startup.hStdError = err.write;
+    // The tests' arguments hold no quotes and end in no backslash, so quoting each is enough.
     std::string commandLine = "\"" + how.program + "\"";
+    for (const std::string& argument : how.arguments) {
+        commandLine += " \"" + argument + "\"";
+    }
     PROCESS_INFORMATION started{};
     if (CreateProcessA(how.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                        &started) == FALSE) {

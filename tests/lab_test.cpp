@@ -1,0 +1,281 @@
+#include "process.h"
+#include "programs.h"
+#include "strand_products.h"
+#include "strands.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstddef>
+#include <ostream>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+// The lab as a learner runs it: its cells byte for byte against the text the rules give for
+// the strand it was handed, its readable form, and how it refuses a command line it cannot
+// follow.
+namespace {
+
+using testing_support::launch;
+using testing_support::outcome;
+using testing_support::productsOf;
+
+outcome runLab(std::vector<std::string> arguments) {
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = std::move(arguments);
+    return testing_support::run(how);
+}
+
+std::string withBase(std::string strand, std::size_t position, const std::string& bases) {
+    return strand.replace(position, bases.size(), bases);
+}
+
+std::string drawnAtRandom(unsigned seed) {
+    std::mt19937 draw(seed);
+    std::uniform_int_distribution<int> base(0, 3);
+    std::string strand;
+    for (int i = 0; i < 72; ++i) {
+        strand += "ACGT"[base(draw)];
+    }
+    return strand;
+}
+
+// As a learner may type it: lower case, a blank after every gene.
+std::string typedLoosely(const std::string& strand) {
+    std::string typed;
+    for (std::size_t at = 0; at < strand.size(); ++at) {
+        typed += static_cast<char>(std::tolower(static_cast<unsigned char>(strand[at])));
+        if (at % 9 == 8) {
+            typed += ' ';
+        }
+    }
+    return typed;
+}
+
+struct strandCase {
+    const char* name;
+    std::string strand;  // as handed to the lab
+    std::string bases;   // as the rules read it
+};
+
+std::ostream& operator<<(std::ostream& out, const strandCase& shown) {
+    return out << shown.name;
+}
+
+const std::string reference = testing_support::reference;
+// Gene 2's first codon CAC becomes UAC: HIK becomes YIK.
+const std::string gene2Changed = withBase(reference, 18, "A");
+// Gene 3's first codon becomes UAA, a stop codon: LMN becomes -MN.
+const std::string stopInGene3 = withBase(reference, 27, "ATT");
+
+const std::vector<strandCase> strandCases = {
+    {"BuiltIn", reference, reference},
+    {"Gene2Changed", gene2Changed, gene2Changed},
+    {"StopCodonInGene3", stopInGene3, stopInGene3},
+    {"AllA", std::string(72, 'A'), std::string(72, 'A')},
+    {"RandomTypedLoosely", typedLoosely(drawnAtRandom(2026)), drawnAtRandom(2026)},
+    {"AnotherRandom", drawnAtRandom(15), drawnAtRandom(15)},
+};
+
+class LabStrand : public ::testing::TestWithParam<strandCase> {};
+
+TEST_P(LabStrand, ListCellsAreThoseItsStrandGives) {
+    const outcome result = runLab({"--strand", GetParam().strand, "--cells", "12"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out ==
+                testing_support::asWritten(testing_support::listCellBlocks(12, productsOf(GetParam().bases))))
+        << result.out.substr(0, 600);
+}
+
+TEST_P(LabStrand, TreeCellsAreThoseItsStrandGivesInPairs) {
+    const outcome result = runLab({"--generation=tree", "--strand=" + GetParam().strand, "--cells=12"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // Daughters are made two at a time: asked for 12 cells, the lab prints 13.
+    EXPECT_TRUE(result.out ==
+                testing_support::asWritten(testing_support::treeCellTexts(13, productsOf(GetParam().bases))))
+        << result.out.substr(0, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strands, LabStrand, ::testing::ValuesIn(strandCases),
+                         [](const auto& shown) { return std::string(shown.param.name); });
+
+TEST(Lab, WithoutOptionsPrintsWhatTheCappedProgramsPrintBeforeTheirPrompt) {
+    EXPECT_EQ(runLab({}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));
+    EXPECT_EQ(runLab({"--generation", "list"}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));
+    EXPECT_EQ(runLab({"--generation", "tree"}).out, testing_support::asWritten(testing_support::treeCellTexts(7)));
+}
+
+TEST(Lab, PrintsAsManyCellsAsAskedForAndTreeCellsInPairs) {
+    EXPECT_EQ(runLab({"--cells", "1"}).out, testing_support::asWritten(testing_support::listCellBlocks(1)));
+    EXPECT_EQ(runLab({"--cells=1", "--generation=tree"}).out,
+              testing_support::asWritten(testing_support::treeCellTexts(1)));
+    EXPECT_EQ(runLab({"--generation", "tree", "--cells", "2"}).out,
+              testing_support::asWritten(testing_support::treeCellTexts(3)));
+}
+
+TEST(Lab, HelpGoesToStandardOutput) {
+    const outcome result = runLab({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out.rfind("Usage: cellsim_lab", 0), 0u) << result.out;
+    EXPECT_EQ(result.err, "");
+}
+
+struct badInput {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const badInput& shown) {
+    return out << shown.name;
+}
+
+class LabRefuses : public ::testing::TestWithParam<badInput> {};
+
+TEST_P(LabRefuses, WithOneLineOnStandardErrorAndNothingOnStandardOutput) {
+    const outcome result = runLab(GetParam().arguments);
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, testing_support::asWritten("cellsim_lab: " + GetParam().message + "\n"));
+}
+
+const std::string manyCellsText = "--cells takes a whole number from 1 to 2147483647, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, LabRefuses,
+    ::testing::Values(
+        badInput{"LetterNotABase",
+                 {"--strand", withBase(reference, 40, "U")},
+                 "the strand's base 41 is 'U', not one of A, C, G and T"},
+        badInput{"LetterCountedAmongBasesOnly",
+                 {"--strand", "acg tXc"},
+                 "the strand's base 5 is 'X', not one of A, C, G and T"},
+        badInput{
+            "ControlCharacterInStrand", {"--strand", "AC\x1b[2J"}, "the strand's base 3 is not one of A, C, G and T"},
+        badInput{"ShortStrand",
+                 {"--strand", reference.substr(1)},
+                 "the strand has 71 bases; it needs 72 (eight genes of nine)"},
+        badInput{
+            "LongStrand", {"--strand", reference + "A"}, "the strand has 73 bases; it needs 72 (eight genes of nine)"},
+        badInput{"EmptyStrand", {"--strand="}, "the strand has 0 bases; it needs 72 (eight genes of nine)"},
+        badInput{"ZeroCells", {"--cells", "0"}, manyCellsText + "\"0\""},
+        badInput{"SignedCells", {"--cells", "+5"}, manyCellsText + "\"+5\""},
+        badInput{"BlankInCells", {"--cells", "5 "}, manyCellsText + "\"5 \""},
+        badInput{"TooManyCells", {"--cells", "2147483648"}, manyCellsText + "\"2147483648\""},
+        badInput{
+            "FarTooManyCells", {"--cells", "99999999999999999999999"}, manyCellsText + "\"99999999999999999999999\""},
+        badInput{"UnknownGeneration", {"--generation", "bush"}, "--generation is list or tree, not \"bush\""},
+        badInput{"ValueMissing", {"--strand"}, "--strand needs a value"},
+        badInput{"OptionGivenTwice", {"--cells", "3", "--cells=4"}, "--cells is given twice"},
+        badInput{"ValueForAFlag", {"--labels=yes"}, "--labels takes no value"},
+        badInput{"UnknownOption", {"--cell", "3"}, "there is no option \"--cell\" (see --help)"},
+        badInput{"NotAnOption", {"tree"}, "\"tree\" is not an option (see --help)"}),
+    [](const auto& shown) { return std::string(shown.param.name); });
+
+#if !defined(_WIN32) && !defined(CELLSIM_SANITIZED)
+// Asked for more cells than memory holds, the lab stops as the endless programs do: in order,
+// every cell printed whole, the last one named.
+class LabMemory : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LabMemory, StopsInOrderWhenItsBudgetIsSpent) {
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = {"--generation", GetParam(), "--strand", gene2Changed, "--cells", "2147483647"};
+    how.addressSpaceLimit = std::size_t{256} << 20;
+    const outcome result = testing_support::run(how);
+
+    EXPECT_EQ(result.exitStatus, 3);
+    std::smatch found;
+    ASSERT_TRUE(
+        std::regex_match(result.err, found, std::regex("cellsim_lab: memory ran out after cell ([0-9]+); stopped\n")))
+        << result.err;
+    const std::size_t lastCell = std::stoul(found[1]);
+    EXPECT_GT(lastCell, 1000u);
+    const auto first = productsOf(gene2Changed);
+    const std::string expected = std::string(GetParam()) == "list" ? testing_support::listCellBlocks(lastCell, first)
+                                                                   : testing_support::treeCellTexts(lastCell, first);
+    EXPECT_TRUE(result.out == expected) << "output of " << result.out.size() << " bytes is not cells 1 to " << lastCell;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree"),
+                         [](const auto& shown) { return std::string(shown.param); });
+#endif
+
+// The readable form of one cell of each generation: every line named, strands in genes.
+std::string inGenes(const std::string& strand) {
+    std::string text;
+    for (std::size_t start = 0; start < strand.size(); start += 9) {
+        text += (start == 0 ? "" : " ") + strand.substr(start, 9);
+    }
+    return text;
+}
+
+std::string strandLines(const testing_support::strandProducts& first, int strands, const std::string& indent) {
+    std::string text;
+    for (int number = 1; number <= strands; ++number) {
+        text += indent + "strand " + std::to_string(number) +
+                (number % 2 == 0 ? ", pairs with strand " + std::to_string(number - 1) + ": " + inGenes(first.partner)
+                                 : ": " + inGenes(first.strand)) +
+                "\n";
+    }
+    return text;
+}
+
+std::string fullPictureLines(const testing_support::strandProducts& first, const std::string& indent) {
+    return indent + "transcripts of gene 0: " + first.transcript0 + " (10 times)\n" + indent +
+           "transcripts of gene 1: " + first.transcript1 + " (10 times)\n" + indent +
+           "proteins of gene 2: " + first.protein2 + " (10 times)\n" + indent +
+           "proteins of gene 3: " + first.protein3 + " (10 times)\n" + indent +
+           "proteins of gene 4: " + first.protein4 + " (10 times)\n" + indent + "markers of gene 5: X (10 times)\n" +
+           indent + "first markers of gene 6: Y (10 times)\n" + indent + "second markers of gene 6: Z (10 times)\n";
+}
+
+TEST(LabLabels, NameEveryLineOfAListCellAndExplainTheDash) {
+    const testing_support::strandProducts first = productsOf(stopInGene3);
+    ASSERT_EQ(first.protein3, "-MN");
+    const std::string expected =
+        "Cell 1\n  DNA:\n" + strandLines(first, 4, "    ") +
+        "  RNA list 1, transcripts of gene 0: GCAUGCGAC (20 times)\n"
+        "  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): GCAUGCGAC (10 times), then "
+        "GAAUUCGGA (10 times)\n"
+        "  proteins of gene 2: HIK (20 times)\n"
+        "  proteins of gene 3: -MN (20 times)\n"
+        "  proteins of gene 4: PQR (20 times)\n"
+        "  markers of gene 5: X (20 times)\n"
+        "  first markers of gene 6: Y (20 times)\n"
+        "  second markers of gene 6: Z (20 times)\n"
+        "  key: H histidine, I isoleucine, K lysine, M methionine, N asparagine, P proline, Q glutamine, "
+        "R arginine, - no amino acid: a stop codon (UAA, UAG or UGA)\n\n";
+    const outcome result = runLab({"--labels", "--cells", "1", "--strand", stopInGene3});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, testing_support::asWritten(expected));
+}
+
+TEST(LabLabels, NameEveryPictureAndGroupOfATreeCell) {
+    const testing_support::strandProducts& first = testing_support::referenceProducts();
+    const std::string expected =
+        "Cell 1\n  Picture 1, the cell as it is made:\n" + strandLines(first, 2, "    ") +
+        "    its picture, a group that holds one group of eight groups:\n" + fullPictureLines(first, "      ") +
+        "  Picture 2, its picture now holding its own long proteins:\n" + strandLines(first, 2, "    ") +
+        "    its picture, three groups:\n"
+        "      proteins of bases 4 to 30: CDEFGHIKL (20 times)\n"
+        "      proteins of bases 7 to 33: DEFGHIKLM (20 times)\n"
+        "      proteins of bases 10 to 36: EFGHIKLMN (20 times)\n"
+        "  Picture 3, after its double helix has replicated:\n" +
+        strandLines(first, 4, "    ") + "    its own picture: empty\n    the picture for its first daughter:\n" +
+        fullPictureLines(first, "      ") + "    the picture for its second daughter:\n" +
+        fullPictureLines(first, "      ") +
+        "  key: C cysteine, D aspartic acid, E glutamic acid, F phenylalanine, G glycine, H histidine, "
+        "I isoleucine, K lysine, L leucine, M methionine, N asparagine, P proline, Q glutamine, R arginine\n\n";
+    const outcome result = runLab({"--generation", "tree", "--labels", "--cells", "1"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, testing_support::asWritten(expected));
+}
+
+}  // namespace
