@@ -1,7 +1,9 @@
 #include "lab/options.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace lab {
@@ -50,13 +52,50 @@ int cellCount(const std::string& text) {
     return static_cast<int>(value);
 }
 
-struct optionSeen {
-    bool generation = false;
-    bool strand = false;
-    bool cells = false;
-    bool labels = false;
-    bool help = false;
+struct optionKind {
+    const char* name;
+    bool takesValue;
 };
+
+const std::array<optionKind, 5> knownOptions = {{
+    {"--generation", true},
+    {"--strand", true},
+    {"--cells", true},
+    {"--labels", false},
+    {"--help", false},
+}};
+
+const optionKind* findOption(const std::string& name) {
+    for (const optionKind& known : knownOptions) {
+        if (name == known.name) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the value of one of the options that have one; returns what is wrong with it, or
+// nothing.
+std::string takeValue(const std::string& name, const std::string& value, labOptions& options) {
+    if (name == "--generation") {
+        if (value != "list" && value != "tree") {
+            return "--generation is list or tree, not " + quoted(value);
+        }
+        options.shown = value == "list" ? generation::list : generation::tree;
+        return "";
+    }
+    if (name == "--strand") {
+        parsedStrand strand = parseStrand(value);
+        options.strand = strand.bases;
+        return strand.error;
+    }
+    options.cells = cellCount(value);
+    if (options.cells == 0) {
+        return "--cells takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()) + ", not " +
+               quoted(value);
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -87,77 +126,36 @@ parsedStrand parseStrand(const std::string& typed) {
 
 parsedOptions parseOptions(const std::vector<std::string>& arguments) {
     parsedOptions parsed;
-    labOptions& options = parsed.options;
-    optionSeen seen;
+    std::set<std::string> seen;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const bool valueAttached = equals != std::string::npos;
-
-        bool* once = nullptr;
-        bool takesValue = true;
-        if (name == "--generation") {
-            once = &seen.generation;
-        } else if (name == "--strand") {
-            once = &seen.strand;
-        } else if (name == "--cells") {
-            once = &seen.cells;
-        } else if (name == "--labels") {
-            once = &seen.labels;
-            takesValue = false;
-        } else if (name == "--help") {
-            once = &seen.help;
-            takesValue = false;
-        } else {
+        const optionKind* option = findOption(name);
+        if (option == nullptr) {
             parsed.error = name.rfind("--", 0) == 0 ? "there is no option " + quoted(name) + " (see --help)"
                                                     : quoted(argument) + " is not an option (see --help)";
             return parsed;
         }
-        if (*once) {
+        if (!seen.insert(name).second) {
             parsed.error = name + " is given twice";
             return parsed;
         }
-        *once = true;
-        if (!takesValue) {
-            if (valueAttached) {
+        if (!option->takesValue) {
+            if (equals != std::string::npos) {
                 parsed.error = name + " takes no value";
                 return parsed;
             }
-            (name == "--labels" ? options.labels : options.help) = true;
-            continue;
-        }
-
-        std::string value;
-        if (valueAttached) {
-            value = argument.substr(equals + 1);
+            (name == "--labels" ? parsed.options.labels : parsed.options.help) = true;
+        } else if (equals != std::string::npos) {
+            parsed.error = takeValue(name, argument.substr(equals + 1), parsed.options);
         } else if (at + 1 < arguments.size()) {
-            value = arguments[++at];
+            parsed.error = takeValue(name, arguments[++at], parsed.options);
         } else {
             parsed.error = name + " needs a value";
-            return parsed;
         }
-
-        if (name == "--generation") {
-            if (value != "list" && value != "tree") {
-                parsed.error = "--generation is list or tree, not " + quoted(value);
-                return parsed;
-            }
-            options.shown = value == "list" ? generation::list : generation::tree;
-        } else if (name == "--strand") {
-            parsedStrand strand = parseStrand(value);
-            if (!strand.error.empty()) {
-                parsed.error = strand.error;
-                return parsed;
-            }
-            options.strand = strand.bases;
-        } else {
-            options.cells = cellCount(value);
-            if (options.cells == 0) {
-                parsed.error = "--cells takes a whole number from 1 to " +
-                               std::to_string(std::numeric_limits<int>::max()) + ", not " + quoted(value);
-                return parsed;
-            }
+        if (!parsed.error.empty()) {
+            return parsed;
         }
     }
     return parsed;

@@ -77,7 +77,7 @@ std::string readableForm::listLine(const std::string& exact) {
         linesOfCell_ = 0;
         return exact + "\n";
     }
-    const std::size_t list = static_cast<std::size_t>(linesOfCell_++);
+    const auto list = static_cast<std::size_t>(linesOfCell_++);
     if (list == 0) {
         return "  DNA:\n" + strandLines(exact, "    ", 1);
     }
