@@ -1,4 +1,4 @@
-// Makes the two forms of the web page from its sources, the four programs and what it ships
+// Makes the two forms of the web page from its sources, the four programs, the lab and what it ships
 // from npm:
 //   <out>/site/        a folder for any static host; every asset's address carries a version
 //                      (?v= and a hash of its content), so a new deploy never mixes with a
@@ -18,10 +18,10 @@ const inputs = new Map(named.map((pair) => {
     const at = pair.indexOf('=');
     return [pair.slice(0, at), pair.slice(at + 1)];
 }));
-for (const own of ['page.js', 'page.css', 'worker.js']) {
+for (const own of ['page.js', 'lab.js', 'page.css', 'worker.js']) {
     inputs.set(own, join(pageSources, own));
 }
-const programs = [...inputs.keys()].filter((name) => /^(list|tree)cell_(capped|endless)\.js$/.test(name));
+const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab)\.js$/.test(name));
 const template = readFileSync(join(pageSources, 'index.html'), 'utf8');
 const read = (name) => readFileSync(inputs.get(name));
 const version = (name) => createHash('sha256').update(read(name)).digest('hex').slice(0, 12);
@@ -43,7 +43,7 @@ function replaceOnce(text, search, replacement) {
 
 const assetsElement = '<script id="cellsim-assets" type="application/json">{}</script>';
 const stylesheets = ['xterm.css', 'page.css'];
-const scripts = ['xterm.js', 'addon-fit.js', 'page.js'];
+const scripts = ['xterm.js', 'addon-fit.js', 'page.js', 'lab.js'];
 
 // ---- The site ----
 const site = join(out, 'site');

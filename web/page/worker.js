@@ -3,7 +3,8 @@
 // behind, no key yet), the program sleeps and this worker wakes it when a message brings the
 // answer. No shared memory is needed, so the page runs in every browser and from any host.
 //
-// The page sends:  start {program, memoryLimit, script | source}, shown {bytes}, key, stop.
+// The page sends:  start {program, arguments, memoryLimit, script | source}, shown {bytes}, key,
+//                  stop.
 // The worker sends: ready, output {bytes}, waitingForKey, error {text}, exit {status},
 //                   failed {text}.
 'use strict';
@@ -121,11 +122,12 @@ const host = {
     },
 };
 
-function start({ program, memoryLimit, script, source }) {
+function start({ program, arguments: programArguments = [], memoryLimit, script, source }) {
     host.programName = program;
     host.memoryLimitBytes = memoryLimit;
     self.Module = {
         thisProgram: program,
+        arguments: programArguments,
         cellsimHost: host,
         // Standard error, a line at a time; it comes after the output written before it.
         printErr(line) {
