@@ -247,9 +247,11 @@ function readableLines(text, other = null) {
         labelElement.textContent = label;
         element.append(labelElement);
         const isProtein = label.startsWith('proteins');
+        // The key lists the codes of each cell by itself: its words line up with nothing.
+        const compared = other !== null && label !== 'key: ';
         const otherWords = otherContent.split(/(\s+|, then )/);
         content.split(/(\s+|, then )/).forEach((word, at) => {
-            const differs = other !== null && word !== otherWords[at] && /^[A-Z-]+$/.test(word);
+            const differs = compared && word !== otherWords[at] && /^[A-Z-]+$/.test(word);
             if (isProtein && /^[A-Z-]+$/.test(word)) {
                 element.append(proteinCodes(word, differs));
             } else if (differs) {
@@ -294,7 +296,8 @@ function cellState(generation, cell, shown) {
 
 function drawTree() {
     const run = lab.run;
-    const levels = 7;
+    const drawn = Math.min(labMostCells, 2 * lab.shown + 1);
+    const levels = Math.floor(Math.log2(drawn)) + 1;
     const width = 64 * 26;
     const rowHeight = 56;
     const svg = svgElement('svg', {
@@ -307,7 +310,6 @@ function drawTree() {
         const across = width / 2 ** level;
         return { x: (cell - 2 ** level + 0.5) * across, y: level * rowHeight + 20 };
     };
-    const drawn = Math.min(labMostCells, 2 * lab.shown + 1);
     for (let cell = 2; cell <= drawn; cell += 1) {
         const state = cellState(run.generation, cell, lab.shown);
         if (state.made) {
