@@ -75,9 +75,12 @@ std::string pictureDiagram() {
     const treegen::cell first = treegen::firstCell();
     std::cout.rdbuf(shown);
 
+    return pictureDiagram(*first.daughterImage1, "picture");
+}
+
+std::string pictureDiagram(const treegen::component& root, const std::string& name) {
     // Room between the groups and the leaves, for the ten arrows into each leaf.
-    return graphStart("picture", "LR") + "    ranksep=2.2;\n" + pictureWalk(first.daughterImage1).nodesAndArrows() +
-           "}\n";
+    return graphStart(name, "LR") + "    ranksep=2.2;\n" + pictureWalk(&root).nodesAndArrows() + "}\n";
 }
 
 }  // namespace diagrams

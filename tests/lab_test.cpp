@@ -207,6 +207,53 @@ INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree
                          [](const auto& shown) { return std::string(shown.param); });
 #endif
 
+// The pictures of a tree cell, for the page: drawn from the compositor's real objects, each
+// molecule once with an arrow for every place a group holds it.
+std::size_t arrowsInto(const std::string& graph, const std::string& node) {
+    return testing_support::occurrencesOf(graph, " -> " + node + ";\n");
+}
+
+TEST(LabPictures, DrawTheFullAndTheThreeGroupPictureOfTheStrandGiven) {
+    launch how(CELLSIM_PICTURES);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = {"--strand", typedLoosely(gene2Changed)};
+    const outcome result = testing_support::run(how);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::size_t second = result.out.find("digraph long_proteins {");
+    ASSERT_EQ(result.out.rfind("digraph full_picture {", 0), 0u);
+    ASSERT_NE(second, std::string::npos);
+    const std::string full = result.out.substr(0, second);
+    const std::string longProteins = result.out.substr(second);
+
+    // The root, its inner group, eight groups of ten references, and the eight molecules.
+    const auto first = productsOf(gene2Changed);
+    EXPECT_EQ(testing_support::occurrencesOf(full, " -> "), 1u + 8u + 80u);
+    for (const std::string& molecule :
+         {"polymer\\n" + first.transcript0, "polymer\\n" + first.transcript1, "polymer\\n" + first.protein2,
+          "polymer\\n" + first.protein3, "polymer\\n" + first.protein4, std::string("monomer\\nX"),
+          std::string("monomer\\nY"), std::string("monomer\\nZ")}) {
+        EXPECT_EQ(testing_support::occurrencesOf(full, "label=\"" + molecule + "\""), 1u) << molecule;
+    }
+    EXPECT_EQ(first.protein2, "YIK");
+    EXPECT_EQ(arrowsInto(full, "c12"), 10u);  // the protein of gene 2, the third molecule met
+
+    EXPECT_EQ(testing_support::occurrencesOf(longProteins, " -> "), 3u + 60u);
+    for (const std::string& protein : first.longProteins) {
+        EXPECT_EQ(testing_support::occurrencesOf(longProteins, "label=\"polymer\\n" + protein + "\""), 1u) << protein;
+    }
+}
+
+TEST(LabPictures, RefuseABadStrandLikeTheLab) {
+    launch how(CELLSIM_PICTURES);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = {"--strand", "ACGU"};
+    const outcome result = testing_support::run(how);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              testing_support::asWritten("cellsim_pictures: the strand's base 4 is 'U', not one of A, C, G and T\n"));
+}
+
 // The readable form of one cell of each generation: every line named, strands in genes.
 std::string inGenes(const std::string& strand) {
     std::string text;

@@ -1,0 +1,27 @@
+// Draws, for the lab's page, the pictures a tree cell with the given first strand holds: the
+// full picture the compositor builds from it (a cell's first picture, and each daughter's in
+// its third) and the three-group picture of its long proteins (its second). Each is one
+// Graphviz description on standard output, apart from the cells the lab prints; no cell is
+// made, so nothing is printed or numbered.
+//   cellsim_pictures --strand BASES
+#include "diagrams/picture_diagram.h"
+#include "lab/options.h"
+#include "treegen/compositor.h"
+
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    const std::string option = argc == 3 ? argv[1] : "";
+    const lab::parsedStrand strand = lab::parseStrand(argc == 3 ? argv[2] : "");
+    if (option != "--strand" || !strand.error.empty()) {
+        std::cerr << "cellsim_pictures: "
+                  << (option != "--strand" ? "usage: cellsim_pictures --strand BASES" : strand.error) << '\n';
+        return 2;
+    }
+    treegen::compositor maker;
+    std::cout << diagrams::pictureDiagram(*maker.composeComposite1(strand.bases), "full_picture")
+              << diagrams::pictureDiagram(*maker.composeComposite2(strand.bases), "long_proteins");
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
