@@ -6,6 +6,8 @@
 //   cellsim_pictures --strand BASES
 #include "diagrams/picture_diagram.h"
 #include "lab/options.h"
+#include "platform/platform.h"
+#include "runtime/program.h"
 #include "treegen/compositor.h"
 
 #include <iostream>
@@ -17,11 +19,15 @@ int main(int argc, char** argv) {
     if (option != "--strand" || !strand.error.empty()) {
         std::cerr << "cellsim_pictures: "
                   << (option != "--strand" ? "usage: cellsim_pictures --strand BASES" : strand.error) << '\n';
-        return 2;
+        return platform::statusForMain(2);
     }
-    treegen::compositor maker;
-    std::cout << diagrams::pictureDiagram(*maker.composeComposite1(strand.bases), "full_picture")
-              << diagrams::pictureDiagram(*maker.composeComposite2(strand.bases), "long_proteins");
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    // Written as the programs write, so that a page reads it the same way.
+    return runtime::runCellProgram(
+        argc > 0 ? argv[0] : nullptr,
+        [&strand] {
+            treegen::compositor maker;
+            std::cout << diagrams::pictureDiagram(*maker.composeComposite1(strand.bases), "full_picture")
+                      << diagrams::pictureDiagram(*maker.composeComposite2(strand.bases), "long_proteins");
+        },
+        [] { return 0ULL; });
 }

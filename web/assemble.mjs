@@ -7,7 +7,7 @@
 //                      inline, the worker and the programs as text the page starts them from,
 //                      the licences at its foot.
 // Usage: node assemble.mjs <out> <page sources> name=path... (the programs' .js, xterm.js,
-// xterm.css, addon-fit.js, LICENSE.txt, NOTICES.txt, guide.html).
+// xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html).
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -21,7 +21,7 @@ const inputs = new Map(named.map((pair) => {
 for (const own of ['page.js', 'lab.js', 'page.css', 'worker.js']) {
     inputs.set(own, join(pageSources, own));
 }
-const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab)\.js$/.test(name));
+const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab|cellsim_pictures)\.js$/.test(name));
 const template = readFileSync(join(pageSources, 'index.html'), 'utf8');
 const read = (name) => readFileSync(inputs.get(name));
 const version = (name) => createHash('sha256').update(read(name)).digest('hex').slice(0, 12);
@@ -43,7 +43,7 @@ function replaceOnce(text, search, replacement) {
 
 const assetsElement = '<script id="cellsim-assets" type="application/json">{}</script>';
 const stylesheets = ['xterm.css', 'page.css'];
-const scripts = ['xterm.js', 'addon-fit.js', 'page.js', 'lab.js'];
+const scripts = ['xterm.js', 'addon-fit.js', 'viz-global.js', 'page.js', 'lab.js'];
 
 // ---- The site ----
 const site = join(out, 'site');

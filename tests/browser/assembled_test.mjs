@@ -19,12 +19,12 @@ test('every asset the site loads carries the version of its content, so a new de
     const assets = assetsOf(index);
     const fromAssets = [assets.worker.url, ...Object.values(assets.programs).map((program) => program.url)];
     const addresses = [...referenced.map((found) => found[0].replace(/^(src|href)="|"$/g, '')), ...fromAssets];
-    assert.equal(addresses.length, 6 + 6);
+    assert.equal(addresses.length, 7 + 7);
     for (const address of addresses) {
         const [file, version] = address.split('?v=');
         assert.equal(version, hashOf(file), address);
     }
-    assert.deepEqual(Object.keys(assets.programs).sort(), ['cellsim_lab', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']);
+    assert.deepEqual(Object.keys(assets.programs).sort(), ['cellsim_lab', 'cellsim_pictures', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']);
 });
 
 test('cellsim.html holds its scripts, styles, worker and programs, and the licences', () => {
@@ -32,7 +32,7 @@ test('cellsim.html holds its scripts, styles, worker and programs, and the licen
     assert.doesNotMatch(single, /<(script|link)[^>]+(src|href)="[^"]+\.(js|css)/);
     const assets = assetsOf(single);
     assert.equal(assets.worker.source, readFileSync(join(site, 'worker.js'), 'utf8'));
-    for (const program of ['cellsim_lab', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']) {
+    for (const program of ['cellsim_lab', 'cellsim_pictures', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']) {
         assert.equal(assets.programs[program].source, readFileSync(join(site, `${program}.js`), 'utf8'), program);
     }
     assert.match(single, /Permission is hereby granted/);

@@ -40,8 +40,9 @@ function labSay(text, problem = false) {
 
 // ---- Running the program to its end ----------------------------------------------------------
 
-// Runs cellsim_lab with `args` in a worker of its own and collects all it writes.
-function runLabProgram(args) {
+// Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
+// all it writes.
+function runToEnd(name, args) {
     return new Promise((resolve) => {
         let worker;
         try {
@@ -63,10 +64,10 @@ function runLabProgram(args) {
         worker.onmessage = ({ data }) => {
             switch (data.kind) {
             case 'ready': {
-                const program = assets.programs.cellsim_lab ?? {};
+                const program = assets.programs[name] ?? {};
                 worker.postMessage({
                     kind: 'start',
-                    program: 'cellsim_lab',
+                    program: name,
                     arguments: args,
                     memoryLimit: memory.mib * 1024 * 1024,
                     script: program.url,
@@ -104,7 +105,7 @@ function splitCells(text, startsAtLineEnd) {
 // Both forms of one run of the lab, cell by cell, or why there are none.
 async function growCells(strand, generation, cells) {
     const args = ['--generation', generation, '--strand', strand, '--cells', String(cells)];
-    const [exact, readable] = await Promise.all([runLabProgram(args), runLabProgram([...args, '--labels'])]);
+    const [exact, readable] = await Promise.all([runToEnd('cellsim_lab', args), runToEnd('cellsim_lab', [...args, '--labels'])]);
     for (const result of [exact, readable]) {
         if (result.failed) {
             return { problem: `cellsim_lab could not run: ${result.failed}.` };
@@ -361,6 +362,41 @@ function drawTree() {
         `The tree shows at most ${labMostCells} cells (six generations of divisions); the lab keeps all ${run.exact.length} cells of this run to read.`;
 }
 
+// ---- The pictures of a tree cell ---------------------------------------------------------------
+
+const pictureNames = {
+    full_picture: 'Picture 1: the full picture, one group holding eight groups of ten references (each daughter gets one like it in picture 3)',
+    long_proteins: 'Picture 2: three groups of twenty references to its long proteins',
+};
+
+// Lays out the pictures cellsim_pictures describes for the strand, with Graphviz (Viz.js).
+async function drawPictures(strand) {
+    const box = labElement('lab-pictures');
+    box.replaceChildren();
+    const drawn = await runToEnd('cellsim_pictures', ['--strand', strand]);
+    if (drawn.failed || drawn.status !== 0 || typeof Viz !== 'object') {
+        box.textContent = 'The pictures could not be drawn here.';
+        return;
+    }
+    const viz = await Viz.instance();
+    for (const graph of drawn.text.split(/(?=^digraph )/m)) {
+        const name = /^digraph (\w+)/.exec(graph)?.[1] ?? '';
+        const figure = document.createElement('figure');
+        const caption = document.createElement('figcaption');
+        caption.textContent = pictureNames[name] ?? name;
+        // Viz.js measures text by the fonts it knows; a monospace one it knows keeps labels in their boxes.
+        const svg = viz.renderSVGElement(graph.replaceAll('"DejaVu Sans Mono"', '"Courier"'));
+        svg.setAttribute('role', 'img');
+        svg.setAttribute('aria-label', caption.textContent);
+        svg.classList.add('picture');
+        figure.append(caption, svg);
+        box.append(figure);
+    }
+    if (lab.run) {
+        lab.run.picturesDrawn = true;
+    }
+}
+
 // ---- Compare ---------------------------------------------------------------------------------
 
 function showComparison() {
@@ -449,6 +485,7 @@ async function startLab(event) {
     labTree.replaceChildren();
     labTreeNote.textContent = '';
     labComparisonBox.hidden = true;
+    labElement('lab-pictures-box').hidden = true;
     updateButtons();
     labButtons.run.disabled = true;
     labSay('cellsim_lab is growing the cells.');
@@ -465,8 +502,12 @@ async function startLab(event) {
         return;
     }
     refuseStrand('');
-    lab.run = { generation, cells, strand, ...grown, total: grown.exact.length, builtIn: null };
+    lab.run = { generation, cells, strand, ...grown, total: grown.exact.length, builtIn: null, picturesDrawn: false };
     window.cellsimLab = lab;
+    if (generation === 'tree') {
+        labElement('lab-pictures-box').hidden = false;
+        drawPictures(strand);
+    }
     labSay(`${grown.exact.length} cells grown; showing them one by one.`);
     if (pace() === 0) {
         goOn();
