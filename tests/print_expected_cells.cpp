@@ -1,5 +1,6 @@
 // Prints the first cells of a generation as the rules give them, for tests that are not written
-// in C++ (the web page's, in a browser): print_expected_cells listcell|treecell <count>.
+// in C++ (the web page's, in a browser): print_expected_cells listcell|treecell <count> [strand],
+// from the built-in strand or the one given.
 #include "expected_listcell.h"
 #include "expected_treecell.h"
 
@@ -9,18 +10,22 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    const std::string generation = argc == 3 ? argv[1] : "";
+    const bool argumentsFit = argc == 3 || argc == 4;
+    const std::string generation = argumentsFit ? argv[1] : "";
     std::size_t count = 0;
     try {
-        count = argc == 3 ? std::stoul(argv[2]) : 0;
+        count = argumentsFit ? std::stoul(argv[2]) : 0;
     } catch (const std::exception&) {
         count = 0;
     }
-    if ((generation != "listcell" && generation != "treecell") || count == 0) {
-        std::cerr << "usage: print_expected_cells listcell|treecell <count>\n";
+    const std::string strand = argc == 4 ? argv[3] : "";
+    if ((generation != "listcell" && generation != "treecell") || count == 0 || (argc == 4 && strand.size() != 72)) {
+        std::cerr << "usage: print_expected_cells listcell|treecell <count> [strand of 72 bases]\n";
         return 2;
     }
-    std::cout << (generation == "listcell" ? testing_support::listCellBlocks(count)
-                                           : testing_support::treeCellTexts(count));
+    const testing_support::strandProducts first =
+        strand.empty() ? testing_support::referenceProducts() : testing_support::productsOf(strand);
+    std::cout << (generation == "listcell" ? testing_support::listCellBlocks(count, first)
+                                           : testing_support::treeCellTexts(count, first));
     return std::cout.flush() ? 0 : 1;
 }

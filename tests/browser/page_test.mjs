@@ -41,8 +41,8 @@ async function nativeStatuses() {
 const native = await nativeStatuses();
 console.log(`the console programs end with ${JSON.stringify(native)}`);
 
-function expectedCells(generation, count) {
-    return execFileSync(process.execPath, [process.env.CELLSIM_EXPECTED, generation, String(count)], {
+function expectedCells(generation, count, strand = null) {
+    return execFileSync(process.execPath, [process.env.CELLSIM_EXPECTED, generation, String(count), ...(strand ? [strand] : [])], {
         maxBuffer: 1 << 30,
         encoding: 'latin1',
     });
@@ -438,6 +438,129 @@ describe(`the page on every screen, in ${engine}`, () => {
             reached.push(await focused(page));
         }
         assert.deepEqual(reached.slice(0, 4), ['stop', 'key', 'save', 'TEXTAREA']);
+        await closeWithoutErrors(page);
+    });
+});
+
+// The lab: a learner's strand grown cell by cell, readable, compared, and drawn.
+describe(`the lab in ${engine}`, () => {
+    const builtIn = 'CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC';
+    // Base 19, the first of gene 2, becomes A: the protein HIK becomes YIK.
+    const changed = `${builtIn.slice(0, 18)}A${builtIn.slice(19)}`;
+
+    async function growInLab(page, { generation = 'list', cells = 7, pace = '0', base = 19, letter = 'A' } = {}) {
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate((choices) => {
+            const set = (id, value) => {
+                document.getElementById(id).value = value;
+            };
+            set('lab-base-number', String(choices.base));
+            set('lab-base-letter', choices.letter);
+            set('lab-generation', choices.generation);
+            set('lab-cells', String(choices.cells));
+            set('lab-pace', choices.pace);
+        }, { generation, cells, pace, base, letter });
+        await page.click('#lab-change-base');
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown >= 1);
+    }
+
+    const labShown = (page) => page.evaluate(() => ({
+        shown: window.cellsimLab.shown,
+        exact: document.getElementById('lab-exact').textContent,
+    }));
+
+    test('a changed strand shows its protein in every cell, byte for byte as the rules give it', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 9 });
+        await page.waitFor(() => window.cellsimLab.shown === 9);
+        const { exact } = await labShown(page);
+        assert.ok(exact === expectedCells('listcell', 9, changed), 'the exact text differs from the rules\' cells');
+        const readable = await page.evaluate(() => document.getElementById('lab-readable').textContent);
+        assert.match(readable, /proteins of gene 2: YIK \(20 times\)/);
+        await closeWithoutErrors(page);
+    });
+
+    test('Step shows exactly one more cell, and Pause stops the cells', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 20, pace: '1' });
+        await page.click('#lab-pause');
+        const paused = await labShown(page);
+        await new Promise((resolve) => setTimeout(resolve, 2500));
+        assert.equal((await labShown(page)).shown, paused.shown, 'cells went on after Pause');
+        await page.click('#lab-step');
+        const stepped = await labShown(page);
+        assert.equal(stepped.shown, paused.shown + 1);
+        assert.ok(stepped.exact === expectedCells('listcell', stepped.shown, changed), 'Step did not add exactly the next cell');
+        await closeWithoutErrors(page);
+    });
+
+    test('the readable cell names its lines and the amino acids; Compare marks what the change made differ', async () => {
+        const page = await openPage();
+        await growInLab(page);
+        await page.waitFor(() => window.cellsimLab.shown === 7);
+        const named = await page.evaluate(() => ({
+            labels: [...document.querySelectorAll('#lab-readable .label')].map((label) => label.textContent),
+            tyrosine: document.querySelector('#lab-readable abbr[title="tyrosine"]')?.textContent,
+        }));
+        assert.ok(named.labels.includes('RNA list 1, transcripts of gene 0: '), named.labels.join('|'));
+        assert.equal(named.tyrosine, 'Y');
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+        const marked = await page.evaluate(() => [...document.querySelectorAll('#lab-comparison .differs, #lab-comparison mark')]
+            .map((element) => element.textContent));
+        assert.ok(marked.includes('YIK') && marked.includes('HIK'), marked.join(' '));
+        assert.ok(!marked.includes('LMN'), 'a protein the change left alone is marked');
+        await closeWithoutErrors(page);
+    });
+
+    test('a tree cell\'s pictures are drawn beside its text', async () => {
+        const page = await openPage();
+        await growInLab(page, { generation: 'tree', cells: 3 });
+        await page.waitFor(() => window.cellsimLab.run.picturesDrawn);
+        const pictures = await page.evaluate(() => [...document.querySelectorAll('#lab-pictures svg')].map((svg) => svg.textContent));
+        assert.equal(pictures.length, 2);
+        assert.match(pictures[0], /polymer\s*YIK/);
+        assert.match(pictures[1], /polymer\s*CDEFGYIKL/);
+        await page.waitFor(() => window.cellsimLab.shown === 3);
+        assert.ok((await labShown(page)).exact === expectedCells('treecell', 3, changed), 'the tree cells differ from the rules\' cells');
+        await closeWithoutErrors(page);
+    });
+
+    test('a letter that is not a base is refused beside the strand, in one sentence', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate(() => {
+            document.getElementById('lab-strand').value = 'ACGU';
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => document.getElementById('lab-strand-problem').textContent !== '');
+        const refused = await page.evaluate(() => ({
+            text: document.getElementById('lab-strand-problem').textContent,
+            invalid: document.getElementById('lab-strand').getAttribute('aria-invalid'),
+        }));
+        assert.deepEqual(refused, { text: 'The strand\'s base 4 is \'U\', not one of A, C, G and T.', invalid: 'true' });
+        await closeWithoutErrors(page);
+    });
+
+    test('on a phone, axe-core finds no WCAG 2.1 A or AA violation in the lab after a tree run and Compare', { skip: tooNarrow(360) }, async () => {
+        const page = await openPage(siteAddress(), { width: 360, height: 640 });
+        await growInLab(page, { generation: 'tree', cells: 3 });
+        await page.waitFor(() => window.cellsimLab.run.picturesDrawn && window.cellsimLab.shown === 3);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+        await page.evaluate((source) => (0, eval)(source), readFileSync(process.env.CELLSIM_AXE, 'utf8'));
+        const found = await page.evaluate(async () => {
+            const results = await window.axe.run(document.getElementById('lab'), {
+                runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+            });
+            return {
+                violations: results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`),
+                sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+            };
+        });
+        assert.deepEqual(found.violations, []);
+        assert.equal(found.sideways, 0);
         await closeWithoutErrors(page);
     });
 });
