@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree
 // The pictures of a tree cell, for the page: drawn from the compositor's real objects, each
 // molecule once with an arrow for every place a group holds it.
 std::size_t arrowsInto(const std::string& graph, const std::string& node) {
-    return testing_support::occurrencesOf(graph, " -> " + node + ";\n");
+    return testing_support::occurrencesOf(graph, testing_support::asWritten(" -> " + node + ";\n"));
 }
 
 TEST(LabPictures, DrawTheFullAndTheThreeGroupPictureOfTheStrandGiven) {

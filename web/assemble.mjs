@@ -18,7 +18,7 @@ const inputs = new Map(named.map((pair) => {
     const at = pair.indexOf('=');
     return [pair.slice(0, at), pair.slice(at + 1)];
 }));
-for (const own of ['page.js', 'lab.js', 'page.css', 'worker.js']) {
+for (const own of ['page.js', 'lab_readable.js', 'lab_tree.js', 'lab.js', 'page.css', 'worker.js']) {
     inputs.set(own, join(pageSources, own));
 }
 const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab|cellsim_pictures)\.js$/.test(name));
@@ -43,7 +43,7 @@ function replaceOnce(text, search, replacement) {
 
 const assetsElement = '<script id="cellsim-assets" type="application/json">{}</script>';
 const stylesheets = ['xterm.css', 'page.css'];
-const scripts = ['xterm.js', 'addon-fit.js', 'viz-global.js', 'page.js', 'lab.js'];
+const scripts = ['xterm.js', 'addon-fit.js', 'viz-global.js', 'page.js', 'lab_readable.js', 'lab_tree.js', 'lab.js'];
 
 // ---- The site ----
 const site = join(out, 'site');

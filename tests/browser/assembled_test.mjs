@@ -19,7 +19,7 @@ test('every asset the site loads carries the version of its content, so a new de
     const assets = assetsOf(index);
     const fromAssets = [assets.worker.url, ...Object.values(assets.programs).map((program) => program.url)];
     const addresses = [...referenced.map((found) => found[0].replace(/^(src|href)="|"$/g, '')), ...fromAssets];
-    assert.equal(addresses.length, 7 + 7);
+    assert.equal(addresses.length, 9 + 7);
     for (const address of addresses) {
         const [file, version] = address.split('?v=');
         assert.equal(version, hashOf(file), address);

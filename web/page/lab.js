@@ -1,19 +1,11 @@
 // The lab: runs cellsim_lab with a learner's strand, once for the exact text and once for the
 // readable form (what --labels prints), and shows the cells one at a time at a chosen pace,
-// with the division tree and, on Compare, the built-in strand's cells beside them. It uses
-// the page's worker and programs (page.js: assets, memory, newWorker).
+// with the division tree (lab_tree.js), the readable cell (lab_readable.js), a tree cell's
+// pictures and, on Compare, the built-in strand's cells beside them. It uses the page's
+// worker and programs (page.js: assets, memory, newWorker).
 'use strict';
 
-// The lab draws at most this many cells: six generations of divisions.
-const labMostCells = 127;
 const builtInStrand = 'CGTACGCTG CTTAAGCCT GTGTATTTT GATTACTTG GGTGTTTCT TCGTGTCAT ACCATGCGG ACACTACTC';
-
-const aminoAcidNames = {
-    A: 'alanine', C: 'cysteine', D: 'aspartic acid', E: 'glutamic acid', F: 'phenylalanine', G: 'glycine',
-    H: 'histidine', I: 'isoleucine', K: 'lysine', L: 'leucine', M: 'methionine', N: 'asparagine', P: 'proline',
-    Q: 'glutamine', R: 'arginine', S: 'serine', T: 'threonine', V: 'valine', W: 'tryptophan', Y: 'tyrosine',
-    '-': 'no amino acid: a stop codon',
-};
 
 const labElement = (id) => document.getElementById(id);
 const labStrand = labElement('lab-strand');
@@ -202,164 +194,12 @@ function showSelected() {
     const run = lab.run;
     const number = lab.selected;
     labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1]) : []));
-    drawTree();
+    drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, (cell) => {
+        lab.selected = cell;
+        showSelected();
+        labTree.querySelector('.current')?.focus();
+    });
     showComparison();
-}
-
-// ---- The readable form -----------------------------------------------------------------------
-
-// One-letter amino-acid codes with their full names on hover and on keyboard focus.
-function proteinCodes(word, marked) {
-    const codes = document.createElement('span');
-    codes.className = marked ? 'protein differs' : 'protein';
-    for (const code of word) {
-        const name = aminoAcidNames[code];
-        if (name) {
-            const abbr = document.createElement('abbr');
-            abbr.title = name;
-            abbr.tabIndex = 0;
-            abbr.textContent = code;
-            codes.append(abbr);
-        } else {
-            codes.append(code);
-        }
-    }
-    return codes;
-}
-
-// The lines of one cell's readable form as elements that wrap; `other`, where given, is the
-// same cell of another run, and the molecules that differ from it are marked.
-function readableLines(text, other = null) {
-    const otherLines = other ? other.split('\n') : [];
-    return text.split('\n').filter((line) => line.trim() !== '').map((line, i) => {
-        const element = document.createElement('div');
-        const indent = line.length - line.trimStart().length;
-        element.className = `readable-line indent-${Math.min(indent / 2, 3)}`;
-        const colon = line.indexOf(': ');
-        if (colon < 0) {
-            element.textContent = line.trim();
-            return element;
-        }
-        const label = line.slice(indent, colon + 2);
-        const content = line.slice(colon + 2);
-        const otherContent = (otherLines[i] ?? '').slice(colon + 2);
-        const labelElement = document.createElement('span');
-        labelElement.className = 'label';
-        labelElement.textContent = label;
-        element.append(labelElement);
-        const isProtein = label.startsWith('proteins');
-        // The key lists the codes of each cell by itself: its words line up with nothing.
-        const compared = other !== null && label !== 'key: ';
-        const otherWords = otherContent.split(/(\s+|, then )/);
-        content.split(/(\s+|, then )/).forEach((word, at) => {
-            const differs = compared && word !== otherWords[at] && /^[A-Z-]+$/.test(word);
-            if (isProtein && /^[A-Z-]+$/.test(word)) {
-                element.append(proteinCodes(word, differs));
-            } else if (differs) {
-                const mark = document.createElement('mark');
-                mark.textContent = word;
-                element.append(mark);
-            } else {
-                element.append(word);
-            }
-        });
-        return element;
-    });
-}
-
-// ---- The division tree -----------------------------------------------------------------------
-
-const svgNamespace = 'http://www.w3.org/2000/svg';
-function svgElement(name, attributes) {
-    const element = document.createElementNS(svgNamespace, name);
-    for (const [key, value] of Object.entries(attributes)) {
-        element.setAttribute(key, value);
-    }
-    return element;
-}
-
-// What a cell is once `shown` cells are printed. Cell k's daughters are cells 2k and 2k + 1.
-function cellState(generation, cell, shown) {
-    if (generation === 'list') {
-        // Printing a cell puts its two daughters at the back of the queue.
-        if (cell <= shown) {
-            return { made: true, printed: true, text: 'printed, then divided' };
-        }
-        return { made: cell <= 2 * shown + 1, printed: false, text: 'made, waiting in the queue to be printed' };
-    }
-    // A tree cell prints as it is made; cell j divides once cells 1 to 2j - 1 are out.
-    if (cell > shown) {
-        return { made: false, printed: false, text: '' };
-    }
-    const divided = 2 * cell + 1 <= shown;
-    return { made: true, printed: true, text: divided ? 'printed, then divided' : 'printed, waiting in the queue to divide' };
-}
-
-function drawTree() {
-    const run = lab.run;
-    const drawn = Math.min(labMostCells, 2 * lab.shown + 1);
-    const levels = Math.floor(Math.log2(drawn)) + 1;
-    const width = 64 * 26;
-    const rowHeight = 56;
-    const svg = svgElement('svg', {
-        viewBox: `0 0 ${width} ${levels * rowHeight}`,
-        role: 'group',
-        'aria-label': `The division tree of cells 1 to ${Math.min(run.total, labMostCells)}`,
-    });
-    const position = (cell) => {
-        const level = Math.floor(Math.log2(cell));
-        const across = width / 2 ** level;
-        return { x: (cell - 2 ** level + 0.5) * across, y: level * rowHeight + 20 };
-    };
-    for (let cell = 2; cell <= drawn; cell += 1) {
-        const state = cellState(run.generation, cell, lab.shown);
-        if (state.made) {
-            const from = position(Math.floor(cell / 2));
-            const to = position(cell);
-            svg.append(svgElement('line', { x1: from.x, y1: from.y, x2: to.x, y2: to.y, class: 'tree-edge' }));
-        }
-    }
-    for (let cell = 1; cell <= drawn; cell += 1) {
-        const state = cellState(run.generation, cell, lab.shown);
-        if (!state.made) {
-            continue;
-        }
-        const { x, y } = position(cell);
-        const current = cell === lab.selected;
-        const node = svgElement('g', {
-            class: `tree-cell ${state.printed ? 'printed' : 'waiting'}${current ? ' current' : ''}`,
-            'aria-label': `Cell ${cell}: ${state.text}${current ? ', shown' : ''}`,
-        });
-        if (state.printed) {
-            node.setAttribute('role', 'button');
-            node.setAttribute('tabindex', '0');
-            const choose = () => {
-                lab.selected = cell;
-                showSelected();
-                labTree.querySelector('.current')?.focus();
-            };
-            node.addEventListener('click', choose);
-            node.addEventListener('keydown', (event) => {
-                if (event.key === 'Enter' || event.key === ' ') {
-                    event.preventDefault();
-                    choose();
-                }
-            });
-        }
-        node.append(svgElement('circle', { cx: x, cy: y, r: 11 }));
-        const label = svgElement('text', { x, y: y + 4, 'text-anchor': 'middle' });
-        label.textContent = String(cell);
-        node.append(label);
-        const title = svgElement('title', {});
-        title.textContent = `Cell ${cell}: ${state.text}`;
-        node.append(title);
-        svg.append(node);
-    }
-    labTree.replaceChildren(svg);
-    labTreeNote.textContent = `${run.generation === 'list'
-        ? 'Filled circles are printed cells: choose one to read it. Open circles are cells made and waiting in the queue to be printed.'
-        : 'Filled circles are printed cells: choose one to read it. A printed cell without daughters waits in the queue to divide.'} ` +
-        `The tree shows at most ${labMostCells} cells (six generations of divisions); the lab keeps all ${run.exact.length} cells of this run to read.`;
 }
 
 // ---- The pictures of a tree cell ---------------------------------------------------------------

@@ -1,0 +1,95 @@
+// The lab's division tree: cell 1, its daughters 2 and 3, and so on (cell k's daughters are
+// 2k and 2k + 1), drawn as SVG, each cell printed or waiting in the queue.
+'use strict';
+
+// The lab draws at most this many cells: six generations of divisions.
+const labMostCells = 127;
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+function svgElement(name, attributes) {
+    const element = document.createElementNS(svgNamespace, name);
+    for (const [key, value] of Object.entries(attributes)) {
+        element.setAttribute(key, value);
+    }
+    return element;
+}
+
+// What a cell is once `shown` cells are printed. Cell k's daughters are cells 2k and 2k + 1.
+function cellState(generation, cell, shown) {
+    if (generation === 'list') {
+        // Printing a cell puts its two daughters at the back of the queue.
+        if (cell <= shown) {
+            return { made: true, printed: true, text: 'printed, then divided' };
+        }
+        return { made: cell <= 2 * shown + 1, printed: false, text: 'made, waiting in the queue to be printed' };
+    }
+    // A tree cell prints as it is made; cell j divides once cells 1 to 2j - 1 are out.
+    if (cell > shown) {
+        return { made: false, printed: false, text: '' };
+    }
+    const divided = 2 * cell + 1 <= shown;
+    return { made: true, printed: true, text: divided ? 'printed, then divided' : 'printed, waiting in the queue to divide' };
+}
+
+// The division tree once `shown` of the run's cells are out, `selected` highlighted; choosing a
+// printed cell calls choose(cell). Drawn into `box`, with what it shows said in `note`.
+function drawDivisionTree(box, note, run, shown, selected, choose) {
+    const drawn = Math.min(labMostCells, 2 * shown + 1);
+    const levels = Math.floor(Math.log2(drawn)) + 1;
+    const width = 64 * 26;
+    const rowHeight = 56;
+    const svg = svgElement('svg', {
+        viewBox: `0 0 ${width} ${levels * rowHeight}`,
+        role: 'group',
+        'aria-label': `The division tree of cells 1 to ${Math.min(run.total, labMostCells)}`,
+    });
+    const position = (cell) => {
+        const level = Math.floor(Math.log2(cell));
+        const across = width / 2 ** level;
+        return { x: (cell - 2 ** level + 0.5) * across, y: level * rowHeight + 20 };
+    };
+    for (let cell = 2; cell <= drawn; cell += 1) {
+        const state = cellState(run.generation, cell, shown);
+        if (state.made) {
+            const from = position(Math.floor(cell / 2));
+            const to = position(cell);
+            svg.append(svgElement('line', { x1: from.x, y1: from.y, x2: to.x, y2: to.y, class: 'tree-edge' }));
+        }
+    }
+    for (let cell = 1; cell <= drawn; cell += 1) {
+        const state = cellState(run.generation, cell, shown);
+        if (!state.made) {
+            continue;
+        }
+        const { x, y } = position(cell);
+        const current = cell === selected;
+        const node = svgElement('g', {
+            class: `tree-cell ${state.printed ? 'printed' : 'waiting'}${current ? ' current' : ''}`,
+            'aria-label': `Cell ${cell}: ${state.text}${current ? ', shown' : ''}`,
+        });
+        if (state.printed) {
+            node.setAttribute('role', 'button');
+            node.setAttribute('tabindex', '0');
+            node.addEventListener('click', () => choose(cell));
+            node.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' || event.key === ' ') {
+                    event.preventDefault();
+                    choose(cell);
+                }
+            });
+        }
+        node.append(svgElement('circle', { cx: x, cy: y, r: 11 }));
+        const label = svgElement('text', { x, y: y + 4, 'text-anchor': 'middle' });
+        label.textContent = String(cell);
+        node.append(label);
+        const title = svgElement('title', {});
+        title.textContent = `Cell ${cell}: ${state.text}`;
+        node.append(title);
+        svg.append(node);
+    }
+    box.replaceChildren(svg);
+    note.textContent = `${run.generation === 'list'
+        ? 'Filled circles are printed cells: choose one to read it. Open circles are cells made and waiting in the queue to be printed.'
+        : 'Filled circles are printed cells: choose one to read it. A printed cell without daughters waits in the queue to divide.'} ` +
+        `The tree shows at most ${labMostCells} cells (six generations of divisions); the lab keeps all ${run.total} cells of this run to read.`;
+}
