@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Makes again what docs/ holds that tools make: the Graphviz descriptions of the guide's
-# pictures (written by draw_diagrams from the real objects), their SVG pictures (Graphviz's dot)
-# and guide.html, the guide as one self-contained page (pandoc). Needs Graphviz and pandoc
-# (on Debian: apt-get install graphviz pandoc); builds draw_diagrams in build/.
+# pictures (written by draw_diagrams from the real objects), their SVG pictures (Graphviz's dot),
+# the genetic code and the readable cell in the lesson material (write_lesson_tables, from the
+# programs' own code) and guide.html, the guide as one self-contained page (pandoc). Needs Graphviz and pandoc
+# (on Debian: apt-get install graphviz pandoc); builds draw_diagrams and write_lesson_tables in
+# build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default > /dev/null
-cmake --build --preset default --target draw_diagrams > /dev/null
+cmake --build --preset default --target draw_diagrams write_lesson_tables > /dev/null
 build/diagrams/draw_diagrams docs/pictures
+build/lab/write_lesson_tables docs/worksheet.md docs/guide.md
 for description in docs/pictures/*.dot; do
     dot -Tsvg "$description" -o "${description%.dot}.svg"
 done

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace lab {
+
+// What the lesson material prints of the programs, made by the programs' own code: the genetic
+// code as Markdown tables (every codon from genes::translate, so a printed table cannot
+// disagree with the programs) and a cell in the readable form.
+
+// The 64 codons: a row for each first and third base, a column for each second base, each
+// codon with the one-letter code of its amino acid ("stop" for a stop codon).
+std::string codonTable();
+
+// The twenty amino acids by their one-letter codes, with their names and their codons, and
+// the stop codons, which code none ('-' in a protein).
+std::string aminoAcidKey();
+
+// Cell 1 of the list cells grown from the built-in strand, in the readable form, as a
+// Markdown code block.
+std::string readableFirstListCell();
+
+// `text` with the lines between "<!-- codon table -->" and "<!-- /codon table -->" replaced
+// by codonTable(), and likewise for "amino-acid key" and "list cell 1"; text without the
+// markers is unchanged.
+std::string withLessonTables(const std::string& text);
+
+}  // namespace lab

@@ -1,0 +1,65 @@
+#include "lab/lesson_tables.h"
+#include "genetic_code.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+// The genetic code the lesson material prints, against the code as a textbook lists it.
+namespace {
+
+using testing_support::codonsByAminoAcid;
+
+TEST(LessonTables, TheCodonTableGivesEveryCodonItsAminoAcidOnce) {
+    const std::string table = lab::codonTable();
+    for (const auto& [aminoAcid, codons] : codonsByAminoAcid) {
+        for (const std::string& codon : codons) {
+            const std::string cell =
+                " " + codon + " " + (aminoAcid == '-' ? std::string("stop") : std::string(1, aminoAcid)) + " |";
+            EXPECT_NE(table.find(cell), std::string::npos) << cell;
+            EXPECT_EQ(table.find(codon), table.rfind(codon)) << codon << " is in the table twice";
+        }
+    }
+}
+
+TEST(LessonTables, TheKeyNamesEachAminoAcidWithAllItsCodons) {
+    const std::string key = lab::aminoAcidKey();
+    EXPECT_NE(key.find("| H | histidine | CAU CAC |"), std::string::npos) << key;
+    EXPECT_NE(key.find("| Y | tyrosine | UAU UAC |"), std::string::npos) << key;
+    for (const auto& [aminoAcid, codons] : codonsByAminoAcid) {
+        std::string listed;
+        for (const std::string& codon : codons) {
+            listed += (listed.empty() ? "" : " ") + codon;
+        }
+        // The textbook lists the codons of each amino acid in the same order as the table's.
+        const std::string code = aminoAcid == '-' ? std::string("`-`") : std::string(1, aminoAcid);
+        const std::size_t row = key.find("| " + code + " | ");
+        ASSERT_NE(row, std::string::npos) << aminoAcid;
+        const std::string line = key.substr(row, key.find('\n', row) - row);
+        const std::string ending = " | " + listed + " |";
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending) << line;
+    }
+}
+
+TEST(LessonTables, TheReadableCellIsCellOneOfTheListCells) {
+    const std::string cell = lab::readableFirstListCell();
+    EXPECT_EQ(cell.rfind("```\nCell 1\n  DNA:\n", 0), 0u) << cell;
+    EXPECT_NE(cell.find("\n  proteins of gene 2: HIK (20 times)\n"), std::string::npos) << cell;
+    EXPECT_NE(cell.find("\n  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): GCAUGCGAC "
+                        "(10 times), then GAAUUCGGA (10 times)\n"),
+              std::string::npos)
+        << cell;
+    EXPECT_EQ(cell.substr(cell.size() - 5), "\n```\n") << cell;
+}
+
+TEST(LessonTables, OnlyTheMarkedBlocksAreMadeAgain) {
+    const std::string text = "# Worksheet\n\n<!-- codon table -->\nold table\n<!-- /codon table -->\n\nAfter.\n";
+    const std::string written = lab::withLessonTables(text);
+    EXPECT_EQ(written,
+              "# Worksheet\n\n<!-- codon table -->\n\n" + lab::codonTable() + "\n<!-- /codon table -->\n\nAfter.\n");
+    EXPECT_EQ(lab::withLessonTables(written), written);
+    EXPECT_EQ(lab::withLessonTables("no markers here\n"), "no markers here\n");
+}
+
+}  // namespace
