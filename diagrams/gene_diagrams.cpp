@@ -58,8 +58,10 @@ std::string strandDiagram() {
         fields += "<g" + std::to_string(gene) + "> gene " + std::to_string(gene) + "\n";
         fields += genes::geneWindow(strand, gene);
     }
+    // Left to right, the strand's genes stand one above the other and what each makes beside
+    // it, so the picture is narrow enough to print at full size.
     std::ostringstream dot;
-    dot << graphStart("strand", "TB") << "    strand [shape=Mrecord, label=" << quoted(fields) << "];\n";
+    dot << graphStart("strand", "LR") << "    strand [shape=Mrecord, label=" << quoted(fields) << "];\n";
     const std::vector<geneProduct> products = productsOf(strand);
     for (std::size_t gene = 0; gene < products.size(); ++gene) {
         dot << "    made" << gene << " [label=" << quoted(products[gene].what) << "];\n";
@@ -103,24 +105,28 @@ std::string replicationDiagram() {
     }
 
     const auto nameOf = [&first](const std::string& strand) { return strand == first ? "first strand" : "partner"; };
+    // Each daughter gets one double helix: one strand it had before (old) and one just made by
+    // pairing (new).
+    const auto shown = [&](std::size_t strand, const char* age) {
+        return quoted(std::string(age) + " " + nameOf(strands[strand]) + "\n" + strandStart(strands[strand]));
+    };
     std::ostringstream dot;
     dot << graphStart("replication", "TB");
     dot << "    subgraph cluster_before { label=\"one double helix\"; fontname=\"DejaVu Sans\";\n";
     dot << "        before0 [label=" << quoted("first strand\n" + strandStart(first)) << "];\n";
     dot << "        before1 [label=" << quoted("partner\n" + strandStart(partner)) << "];\n    }\n";
-    dot << "    subgraph cluster_after { label=\"after replication: two\"; fontname=\"DejaVu Sans\";\n";
-    for (std::size_t strand = 0; strand < strands.size(); ++strand) {
-        dot << "        after" << strand
-            << " [label=" << quoted(std::string(nameOf(strands[strand])) + "\n" + strandStart(strands[strand]))
-            << "];\n";
-    }
-    dot << "    }\n";
+    dot << "    subgraph cluster_first { label=\"the first daughter's double helix\"; fontname=\"DejaVu Sans\";\n";
+    dot << "        after0 [label=" << shown(0, "old") << "];\n";
+    dot << "        after1 [label=" << shown(1, "new") << ", style=\"rounded,bold\"];\n    }\n";
+    dot << "    subgraph cluster_second { label=\"the second daughter's double helix\"; fontname=\"DejaVu Sans\";\n";
+    dot << "        after2 [label=" << shown(2, "new") << ", style=\"rounded,bold\"];\n";
+    dot << "        after3 [label=" << shown(3, "old") << "];\n    }\n";
     // The first and last strand stay as they were; the two between are the pairings of the
     // strands before them.
     dot << "    before0 -> after0 [label=\"kept\"];\n";
     dot << "    before0 -> after1 [label=\"paired\"];\n";
     dot << "    before1 -> after2 [label=\"paired\"];\n";
-    dot << "    before1 -> after" << strands.size() - 1 << " [label=\"kept\"];\n";
+    dot << "    before1 -> after3 [label=\"kept\"];\n";
     dot << "}\n";
     return dot.str();
 }

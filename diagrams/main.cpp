@@ -1,6 +1,7 @@
 // Writes the Graphviz descriptions of the guide's pictures into the folder it is given:
 //   draw_diagrams <folder>
 // Graphviz's dot turns each into a picture: dot -Tsvg strand.dot > strand.svg
+#include "diagrams/division_trees.h"
 #include "diagrams/gene_diagrams.h"
 #include "diagrams/picture_diagram.h"
 
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
         const bool written = write(folder + "/strand.dot", diagrams::strandDiagram()) &&
                              write(folder + "/gene.dot", diagrams::geneDiagram()) &&
                              write(folder + "/replication.dot", diagrams::replicationDiagram()) &&
-                             write(folder + "/tree_picture.dot", diagrams::pictureDiagram());
+                             write(folder + "/tree_picture.dot", diagrams::pictureDiagram()) &&
+                             write(folder + "/division_list.dot", diagrams::listDivisionTree()) &&
+                             write(folder + "/division_tree.dot", diagrams::treeDivisionTree());
         if (!written) {
             std::cerr << "draw_diagrams: cannot write into " << folder << "\n";
             return 1;

@@ -79,8 +79,11 @@ std::string pictureDiagram() {
 }
 
 std::string pictureDiagram(const treegen::component& root, const std::string& name) {
-    // Room between the groups and the leaves, for the ten arrows into each leaf.
-    return graphStart(name, "LR") + "    ranksep=2.2;\n" + pictureWalk(&root).nodesAndArrows() + "}\n";
+    // Room between the groups and the leaves for the ten arrows into each leaf, and groups
+    // close together, so that the arrows run side by side and the picture fits a landscape A4
+    // page at full size.
+    return graphStart(name, "LR") + "    ranksep=1.0;\n    nodesep=0.1;\n" + pictureWalk(&root).nodesAndArrows() +
+           "}\n";
 }
 
 }  // namespace diagrams

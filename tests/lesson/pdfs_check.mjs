@@ -1,17 +1,20 @@
 // Checks the lesson material's PDFs as a teacher prints them: every page A4, no text beyond
 // the printable width, and the worksheet and the guide holding all 64 codons and the names of
-// the twenty amino acids (read back with pdftotext, from Debian's poppler-utils).
+// the twenty amino acids (read back with pdftotext, from Debian's poppler-utils); and every
+// picture of the guide printing no text smaller than about 9 pt.
 //   CELLSIM_LESSON=<folder with guide.pdf, worksheet.pdf, teachers.pdf> node --test pdfs_check.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { join } from 'node:path';
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import process from 'node:process';
 
 const folder = process.env.CELLSIM_LESSON;
 const a4 = { width: 595.28, height: 841.89 };
 // print.css's side margins are 16 mm; text may reach the right margin's edge, not beyond it.
-const rightEdge = a4.width - (16 / 25.4) * 72;
+const sideMargin = (16 / 25.4) * 72;
 const bases = ['U', 'C', 'A', 'G'];
 const codons = bases.flatMap((first) => bases.flatMap((second) => bases.map((third) => first + second + third)));
 const aminoAcids = ['alanine', 'cysteine', 'aspartic acid', 'glutamic acid', 'phenylalanine', 'glycine', 'histidine',
@@ -23,20 +26,29 @@ const run = (command, ...args) => execFileSync(command, args, { encoding: 'utf8'
 for (const document of ['guide', 'worksheet', 'teachers']) {
     const pdf = join(folder, `${document}.pdf`);
 
-    test(`${document}.pdf: every page is A4`, () => {
+    test(`${document}.pdf: every page is A4, upright or (for a wide picture) on its side`, () => {
         const pages = Number(/^Pages:\s+(\d+)/m.exec(run('pdfinfo', pdf))[1]);
         const sizes = [...run('pdfinfo', '-f', '1', '-l', String(pages), pdf).matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts/gm)];
         assert.equal(sizes.length, pages);
         for (const [, width, height] of sizes) {
-            assert.ok(Math.abs(width - a4.width) < 1 && Math.abs(height - a4.height) < 1, `a page of ${width} x ${height} pt`);
+            const [short, long] = [Math.min(width, height), Math.max(width, height)];
+            assert.ok(Math.abs(short - a4.width) < 1 && Math.abs(long - a4.height) < 1, `a page of ${width} x ${height} pt`);
         }
     });
 
     test(`${document}.pdf: no word runs past the printable width`, () => {
-        const words = [...run('pdftotext', '-bbox', pdf, '-').matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)];
-        assert.ok(words.length > 100, 'the PDF holds text');
-        const outside = words.filter(([, xMin, yMin, xMax, yMax]) => xMin < 0 || yMin < 0 || xMax > rightEdge + 1 || yMax > a4.height);
-        assert.deepEqual(outside.map((word) => `${word[5]} at ${word[1]}-${word[3]}`), []);
+        const pages = run('pdftotext', '-bbox', pdf, '-').split('<page ').slice(1);
+        const outside = [];
+        for (const page of pages) {
+            const [, width, height] = /^width="([\d.]+)" height="([\d.]+)"/.exec(page);
+            for (const [, xMin, yMin, xMax, yMax, word] of page.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)) {
+                if (xMin < 0 || yMin < 0 || Number(xMax) > width - sideMargin + 1 || Number(yMax) > height) {
+                    outside.push(`${word} at ${xMin}-${xMax} of ${width}`);
+                }
+            }
+        }
+        assert.ok(pages.length > 0, 'the PDF holds pages');
+        assert.deepEqual(outside, []);
     });
 }
 
@@ -47,3 +59,27 @@ for (const document of ['worksheet', 'guide']) {
         assert.deepEqual(aminoAcids.filter((name) => !text.includes(name)), []);
     });
 }
+
+// A picture shrinks to the printable part of its page (print.css): 178 mm by 247 mm upright, or
+// on a landscape page of its own (a "wide-picture" in the guide) 265 mm by 160 mm, less room for
+// its caption. Its smallest text prints at its font size times that scale.
+test('every picture of the guide prints its smallest text at 8.5 pt or more', () => {
+    const docs = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'docs');
+    const guide = readFileSync(join(docs, 'guide.md'), 'utf8');
+    const millimetres = (mm) => (mm / 25.4) * 72;
+    const caption = 30;
+    const small = [];
+    for (const name of readdirSync(join(docs, 'pictures')).filter((file) => file.endsWith('.svg'))) {
+        const svg = readFileSync(join(docs, 'pictures', name), 'utf8');
+        const [, width, height] = /<svg width="([\d.]+)pt" height="([\d.]+)pt"/.exec(svg);
+        const smallest = Math.min(...[...svg.matchAll(/font-size="([\d.]+)"/g)].map((found) => Number(found[1])));
+        const wide = new RegExp(`::: wide-picture\\n!\\[[^\\]]*\\]\\(pictures/${name}\\)`).test(guide);
+        const room = wide ? { width: millimetres(265), height: millimetres(160) - caption }
+                          : { width: millimetres(178), height: millimetres(247) - caption };
+        const printed = smallest * Math.min(1, room.width / width, room.height / height);
+        if (printed < 8.5) {
+            small.push(`${name}: ${printed.toFixed(1)} pt`);
+        }
+    }
+    assert.deepEqual(small, []);
+});
