@@ -45,11 +45,11 @@ public:
 
     // A block of at least `bytes` bytes (1 to largestBlock); nullptr where no region can be
     // had, so that the caller can turn elsewhere.
-    void* allocate(std::size_t bytes);
+    [[nodiscard]] void* allocate(std::size_t bytes);
 
     // Takes back a block this pool handed out and returns true; returns false, doing
     // nothing, for any other pointer, which the caller then frees elsewhere.
-    bool release(void* block);
+    [[nodiscard]] bool release(void* block);
 
     // The memory the pool has mapped, in bytes: invisible to the C library's own figures.
     [[nodiscard]] std::size_t bytesHeld() const { return bytesHeld_; }

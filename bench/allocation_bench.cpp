@@ -16,7 +16,12 @@ namespace {
 struct poolAllocator {
     std::unique_ptr<allocator::blockPool> pool = std::make_unique<allocator::blockPool>(platform::mapAlignedMemory);
     void* allocate(std::size_t bytes) { return pool->allocate(bytes); }
-    void release(void* block) { pool->release(block); }
+    // Every block released here came from the pool, which must take it back.
+    void release(void* block) {
+        if (!pool->release(block)) {
+            std::abort();
+        }
+    }
 };
 
 struct libraryAllocator {

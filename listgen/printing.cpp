@@ -33,13 +33,8 @@ void appendList(std::string& text, const std::vector<T>& list) {
 
 void printCell(std::ostream& out, std::size_t number, const cell& printed) {
     // The block is gathered in one string and written with one stream call: one call per cell
-    // instead of one per element. The string keeps its room from one cell to the next, so
-    // after the first cells gathering a block allocates nothing.
-    static std::string text;
-    text.clear();
-    text += "\nCell ";
-    text += std::to_string(number);
-    text += "\n\n";
+    // instead of one per element.
+    std::string text = "\nCell " + std::to_string(number) + "\n\n";
     appendList(text, printed.dna);
     appendList(text, printed.rnaA);
     appendList(text, printed.rnaB);
@@ -49,8 +44,10 @@ void printCell(std::ostream& out, std::size_t number, const cell& printed) {
     appendList(text, printed.moleculeX);
     appendList(text, printed.moleculeY);
     appendList(text, printed.moleculeZ);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    lastPrinted = number;
+    // Only a cell the stream took whole counts as printed.
+    if (out.write(text.data(), static_cast<std::streamsize>(text.size()))) {
+        lastPrinted = number;
+    }
 }
 
 std::size_t lastCellPrinted() {

@@ -20,7 +20,7 @@ void prepareStandardOutput();
 // or the system's code of the first write that failed. Where the failure means the reader
 // has gone in a way that has a signal of its own (a reset connection: SIGPIPE; a hung-up
 // terminal: SIGHUP), the program ends by that signal unless it is ignored.
-int writeToStandardOutput(const char* text, std::size_t count);
+[[nodiscard]] int writeToStandardOutput(const char* text, std::size_t count);
 
 // The system's description of an error code, written into `buffer` without allocating, with
 // no line end or closing full stop. Returns `buffer`.
@@ -91,7 +91,7 @@ constexpr std::size_t poolAlignment = std::size_t{64} << 10;
 // pages are asked for: an exact mapping is kept when the system gives it aligned (it mostly
 // does, for huge pages' sake), else a larger one is trimmed. Windows gives every mapping at
 // 64 KiB and takes it exactly as asked.
-void* mapAlignedMemory(std::size_t bytes);
+[[nodiscard]] void* mapAlignedMemory(std::size_t bytes);
 
 // Runs `work(argument)` on a thread of its own that is never joined and ends with the
 // process. Starting and ending it take no memory through operator new, which in the endless

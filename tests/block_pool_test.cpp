@@ -98,10 +98,10 @@ TEST(BlockPool, ReusesAFreedBlockForTheNextRequestOfItsClassOnly) {
     const auto pool = poolWith(platform::mapAlignedMemory);
     void* block = pool->allocate(40);
     void* other = pool->allocate(48);
-    pool->release(block);
+    ASSERT_TRUE(pool->release(block));
     EXPECT_NE(pool->allocate(48), block);
     EXPECT_EQ(pool->allocate(33), block);  // 33 to 40 bytes share the class
-    pool->release(other);
+    ASSERT_TRUE(pool->release(other));
     EXPECT_EQ(pool->allocate(48), other);
 }
 
@@ -115,7 +115,7 @@ TEST(BlockPool, TakesNoNewMemoryWhileFreedBlocksCanServe) {
     const std::size_t held = pool->bytesHeld();
     for (int round = 0; round < 5; ++round) {
         for (void* block : generation) {
-            pool->release(block);
+            ASSERT_TRUE(pool->release(block));
         }
         for (void*& block : generation) {
             block = pool->allocate(200);
@@ -163,7 +163,7 @@ TEST(BlockPool, ServesFromWhatItHasOnceTheSystemStopsGiving) {
     EXPECT_EQ(blocks.size(), blockPool::regionSize / 1024);
     EXPECT_EQ(pool->bytesHeld(), blockPool::regionSize + blockPool::directoryBytes + blockPool::pageMapBytes);
     // What is freed can still be had; other classes get nothing more.
-    pool->release(*blocks.begin());
+    ASSERT_TRUE(pool->release(*blocks.begin()));
     EXPECT_EQ(pool->allocate(1020), *blocks.begin());  // 1017 to 1024 bytes share the class
     EXPECT_EQ(pool->allocate(24), nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,25 @@ std::string templateFor(const std::string& codon) {
 }
 
 TEST(GeneticCode, EveryOneOfTheSixtyFourCodonsTranslatesByTheStandardCode) {
-    std::size_t codonsSeen = 0;
+    std::set<std::string> codonsSeen;
     for (const auto& [aminoAcid, codons] : codonsByAminoAcid) {
         for (const std::string& codon : codons) {
             const genes::genb gene(templateFor(codon));
             EXPECT_EQ(gene.rna, codon);
             EXPECT_EQ(gene.protein, std::string(1, aminoAcid)) << "codon " << codon;
-            ++codonsSeen;
+            EXPECT_TRUE(codonsSeen.insert(codon).second) << codon << " is in the table twice";
         }
     }
-    EXPECT_EQ(codonsSeen, 64u);  // the table above is complete and has no repeats
+    // The table is complete: every combination of the four RNA bases is in it.
+    std::set<std::string> allCodons;
+    for (const char first : std::string("UCAG")) {
+        for (const char second : std::string("UCAG")) {
+            for (const char third : std::string("UCAG")) {
+                allCodons.insert(std::string{first, second, third});
+            }
+        }
+    }
+    EXPECT_EQ(codonsSeen, allCodons);
 }
 
 struct translationCase {

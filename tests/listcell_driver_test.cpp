@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ TEST(ListDriver, RecordsTheLastCellPrintedForTheMessageOnRunningOutOfMemory) {
     EXPECT_EQ(listgen::lastCellPrinted(), 7u);
     listgen::forgetCellsPrinted();
     EXPECT_EQ(listgen::lastCellPrinted(), 0u);
+}
+
+TEST(ListDriver, CountsOnlyACellTheStreamTookAsPrinted) {
+    listgen::forgetCellsPrinted();
+    std::ostringstream taken;
+    listgen::printCell(taken, 1, listgen::firstCell());
+    EXPECT_EQ(listgen::lastCellPrinted(), 1u);
+    // A stream without a buffer refuses the block; it reports that by its state, not by an
+    // exception, so the count alone must not move on.
+    std::ostream refusing(nullptr);
+    listgen::printCell(refusing, 2, listgen::firstCell());
+    EXPECT_TRUE(refusing.bad());
+    EXPECT_EQ(listgen::lastCellPrinted(), 1u);
+    listgen::forgetCellsPrinted();
 }
 
 TEST(ListDriver, CutsAnOddListWithTheExtraElementInTheBackHalf) {
