@@ -9,4 +9,9 @@ namespace listgen {
 // each links its own definition.
 bool keepDividing(std::size_t queued, std::size_t maximumQueued);
 
+// Whether the variant asks, before its first cell, that stop requests only be noted (see
+// runtime::watchStopRequests): the endless programs do, so that they end on a whole cell; the
+// capped ones leave Ctrl-C ending them at once, at the prompt too.
+extern const bool watchesStopRequests;
+
 }  // namespace listgen

@@ -21,15 +21,17 @@ using platform::unlimited;
 constexpr std::size_t gibibyte = std::size_t{1} << 30;
 
 // A writer that keeps every block it is handed, and fails with a given code from a given
-// block on.
+// block on, every time or only the given number of times.
 class recordingWriter {
 public:
-    explicit recordingWriter(std::size_t failFromBlock = std::numeric_limits<std::size_t>::max(), int failure = 0)
-        : failFromBlock_(failFromBlock), failure_(failure) {}
+    explicit recordingWriter(std::size_t failFromBlock = std::numeric_limits<std::size_t>::max(), int failure = 0,
+                             std::size_t failures = std::numeric_limits<std::size_t>::max())
+        : failFromBlock_(failFromBlock), failure_(failure), failuresLeft_(failures) {}
 
     runtime::outputBuffer::writer asWriter() {
         return [this](const char* text, std::size_t count) {
-            if (blocks.size() >= failFromBlock_) {
+            if (blocks.size() >= failFromBlock_ && failuresLeft_ > 0) {
+                --failuresLeft_;
                 return failure_;
             }
             blocks.emplace_back(text, count);
@@ -42,6 +44,7 @@ public:
 private:
     std::size_t failFromBlock_;
     int failure_;
+    std::size_t failuresLeft_;
 };
 
 TEST(OutputBuffer, HoldsTextUntilFlushedThenWritesItInOrder) {
@@ -77,6 +80,23 @@ TEST(OutputBuffer, RemembersTheFirstFailureAndFailsEveryFlushAfterIt) {
     EXPECT_TRUE(out.good());
     out.flush();
     EXPECT_TRUE(out.bad());
+    EXPECT_EQ(buffer.error(), diskFull);
+    EXPECT_EQ(buffer.pubsync(), -1);
+    EXPECT_TRUE(sink.blocks.empty());
+}
+
+TEST(OutputBuffer, KeepsItsFirstFailureWhenTheWriterWouldWorkAgain) {
+    constexpr int diskFull = 28;
+    recordingWriter sink(0, diskFull, 1);
+    runtime::outputBuffer buffer(sink.asWriter(), 16);
+    std::ostream out(&buffer);
+    out << "lost";
+    out.flush();
+    EXPECT_TRUE(out.bad());
+    // Output after a lost piece would leave a gap in the text: nothing more is delivered.
+    out.clear();
+    out << "after";
+    out.flush();
     EXPECT_EQ(buffer.error(), diskFull);
     EXPECT_EQ(buffer.pubsync(), -1);
     EXPECT_TRUE(sink.blocks.empty());
@@ -229,6 +249,7 @@ const std::vector<nameCase> nameCases = {
     {"FolderOnly", "build/listgen/", "runtime_test"},
     {"Empty", "", "runtime_test"},
     {"EscapeSequence", "cells\x1b[2J\a\n", "cells?[2J??"},
+    {"Delete", "cells\x7f", "cells?"},
     {"VeryLong", std::string(100000, 'x'), std::string(runtime::maximumNameLength, 'x')},
     // The C1 controls, raw (as an 8-bit terminal reads them) and in UTF-8 (C2 80 to C2 9F),
     // are masked; every other character of valid UTF-8 passes whole.

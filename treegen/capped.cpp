@@ -2,6 +2,8 @@
 
 namespace treegen {
 
+const bool watchesStopRequests = false;
+
 // Three divisions: cells 1 to 7.
 bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
     return cellsMade <= 6;

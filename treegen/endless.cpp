@@ -4,13 +4,8 @@
 #include "runtime/stop_request.h"
 
 namespace treegen {
-namespace {
 
-// Stop requests are watched from the program's start, so that even the first cell is
-// finished before one is honoured.
-[[maybe_unused]] const bool stopRequestsWatched = runtime::watchStopRequests();
-
-}  // namespace
+const bool watchesStopRequests = true;
 
 // No count the program can reach comes near the queue's maximum, so the test itself always
 // holds; the program stops when its memory budget is spent (std::bad_alloc) or when asked to.
