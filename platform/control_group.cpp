@@ -29,7 +29,7 @@ struct hierarchy {
 std::size_t limitIn(const std::string& path) {
     std::ifstream file(path);
     std::size_t bytes = 0;
-    return file >> bytes ? bytes : unlimited;
+    return (file >> bytes) ? bytes : unlimited;
 }
 
 bool folderExists(const std::string& path) {

@@ -97,6 +97,13 @@ const std::vector<groupCase> groupCases{
                {"proc/self/mountinfo", "30 23 0:26 / /cgroup\\040two rw - cgroup2 cgroup2 rw\n"},
                {"cgroup two/jobs/one/memory.max", "134217728\n"}},
               128 * mebibyte},
+    // The same hierarchy mounted again elsewhere (a bind): the first mount, the system's, counts.
+    groupCase{"FirstOfTwoMountsOfAHierarchy",
+              {{"proc/self/cgroup", "0::/jobs/one\n"},
+               {"proc/self/mountinfo", unifiedAtTop + "40 23 0:26 / /mnt/again rw - cgroup2 cgroup2 rw\n"},
+               {"sys/fs/cgroup/jobs/one/memory.max", "268435456\n"},
+               {"mnt/again/jobs/one/memory.max", "1048576\n"}},
+              256 * mebibyte},
     // The group lies outside what the mount shows: the top-level files count, as before.
     groupCase{"GroupOutsideTheMountKeepsTheTopLevel",
               {{"proc/self/cgroup", "0::/../../user.slice\n"},
