@@ -182,12 +182,13 @@ TEST(BlockPool, AsksAgainOnlyOncePerSixtyFourFreshPagesAfterARefusal) {
     countedRefusals::asked = 0;
     countedRefusals::giving = false;
     const auto pool = poolWith(countedRefusals::map);
-    // Every request of a class without a page asks for a fresh page.
-    constexpr int freshPages = 640;
+    // Every request of a class without a page asks for a fresh page. The system is asked at the
+    // first and then at every 64th: 641 requests (not 640) tell a period of 64 from one of 65.
+    constexpr int freshPages = 641;
     for (int i = 0; i < freshPages; ++i) {
         EXPECT_EQ(pool->allocate(24), nullptr);
     }
-    EXPECT_EQ(countedRefusals::asked, freshPages / static_cast<int>(blockPool::pagesBetweenRetries));
+    EXPECT_EQ(countedRefusals::asked, (freshPages - 1) / static_cast<int>(blockPool::pagesBetweenRetries) + 1);
     // Once the system gives again, the pool takes it up within that many requests.
     countedRefusals::giving = true;
     int requests = 1;
