@@ -1,6 +1,7 @@
 #include "diagrams/division_trees.h"
 
 #include "diagrams/dot_text.h"
+#include "diagrams/output_set_aside.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
 #include "listgen/printing.h"
@@ -8,28 +9,12 @@
 #include "treegen/cp.h"
 #include "treegen/first_cell.h"
 
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace diagrams {
 namespace {
-
-// The driver prints its cells; the drawing needs only what it leaves behind.
-class outputSetAside {
-public:
-    outputSetAside() : shown_(std::cout.rdbuf(setAside_.rdbuf())) {}
-    ~outputSetAside() { std::cout.rdbuf(shown_); }
-    outputSetAside(const outputSetAside&) = delete;
-    outputSetAside& operator=(const outputSetAside&) = delete;
-    outputSetAside(outputSetAside&&) = delete;
-    outputSetAside& operator=(outputSetAside&&) = delete;
-
-private:
-    std::ostringstream setAside_;
-    std::streambuf* shown_;
-};
 
 // Cells 1 to `made`, cell k the mother of 2k and 2k + 1: those up to `divided` have divided,
 // the rest wait in the queue; `waitingFor` says for what. Printed cells are filled.

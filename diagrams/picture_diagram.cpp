@@ -1,13 +1,13 @@
 #include "diagrams/picture_diagram.h"
 
 #include "diagrams/dot_text.h"
+#include "diagrams/output_set_aside.h"
 #include "treegen/cell.h"
 #include "treegen/component.h"
 #include "treegen/first_cell.h"
 
 #include <cstddef>
 #include <deque>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,11 +70,10 @@ private:
 
 std::string pictureDiagram() {
     // Being made, the first cell prints its pictures; nobody needs them here.
-    std::ostringstream discarded;
-    std::streambuf* const shown = std::cout.rdbuf(discarded.rdbuf());
-    const treegen::cell first = treegen::firstCell();
-    std::cout.rdbuf(shown);
-
+    const treegen::cell first = [] {
+        const outputSetAside aside;
+        return treegen::firstCell();
+    }();
     return pictureDiagram(*first.daughterImage1, "picture");
 }
 
