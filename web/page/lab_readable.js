@@ -3,19 +3,19 @@
 // cell, the molecules that differ are marked.
 'use strict';
 
-const aminoAcidNames = {
-    A: 'alanine', C: 'cysteine', D: 'aspartic acid', E: 'glutamic acid', F: 'phenylalanine', G: 'glycine',
-    H: 'histidine', I: 'isoleucine', K: 'lysine', L: 'leucine', M: 'methionine', N: 'asparagine', P: 'proline',
-    Q: 'glutamine', R: 'arginine', S: 'serine', T: 'threonine', V: 'valine', W: 'tryptophan', Y: 'tyrosine',
-    '-': 'no amino acid: a stop codon',
-};
+// The names the cell's own key line gives its codes ("  key: H histidine, I isoleucine, ...,
+// - no amino acid: ..."), so that the page names them exactly as cellsim_lab does.
+function namesFromKey(text) {
+    const key = /^\s*key: (.*)$/m.exec(text)?.[1] ?? '';
+    return Object.fromEntries([...key.matchAll(/(?:^|, )([A-Z-]) (.+?)(?=, [A-Z-] |$)/g)].map((found) => [found[1], found[2]]));
+}
 
 // One-letter amino-acid codes with their full names on hover and on keyboard focus.
-function proteinCodes(word, marked) {
+function proteinCodes(word, marked, names) {
     const codes = document.createElement('span');
     codes.className = marked ? 'protein differs' : 'protein';
     for (const code of word) {
-        const name = aminoAcidNames[code];
+        const name = names[code];
         if (name) {
             const abbr = document.createElement('abbr');
             abbr.title = name;
@@ -32,8 +32,10 @@ function proteinCodes(word, marked) {
 // The lines of one cell's readable form as elements that wrap; `other`, where given, is the
 // same cell of another run, and the molecules that differ from it are marked.
 function readableLines(text, other = null) {
-    const otherLines = other ? other.split('\n') : [];
-    return text.split('\n').filter((line) => line.trim() !== '').map((line, i) => {
+    const names = namesFromKey(text);
+    const linesOf = (cell) => cell.split('\n').filter((line) => line.trim() !== '');
+    const otherLines = other ? linesOf(other) : [];
+    return linesOf(text).map((line, i) => {
         const element = document.createElement('div');
         const indent = line.length - line.trimStart().length;
         element.className = `readable-line indent-${Math.min(indent / 2, 3)}`;
@@ -56,7 +58,7 @@ function readableLines(text, other = null) {
         content.split(/(\s+|, then )/).forEach((word, at) => {
             const differs = compared && word !== otherWords[at] && /^[A-Z-]+$/.test(word);
             if (isProtein && /^[A-Z-]+$/.test(word)) {
-                element.append(proteinCodes(word, differs));
+                element.append(proteinCodes(word, differs, names));
             } else if (differs) {
                 const mark = document.createElement('mark');
                 mark.textContent = word;
