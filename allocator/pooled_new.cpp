@@ -21,6 +21,7 @@ namespace {
 
 // Program-wide because operator new is; constant-initialised, so they are ready before the
 // first static object of any other file asks for memory.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by operator new
 allocator::regionSupply supply(allocator::mapPooledRegion, allocator::blockPool::regionSize);
 
 // Nothing to destroy at exit, so a helper thread still running then finds its supply intact.
@@ -31,6 +32,7 @@ void* regionFromSupply(std::size_t bytes) {
     return supply.take(bytes);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by operator new
 allocator::blockPool pool(regionFromSupply);
 
 // The pool has no lock: one thread only may enter it, the first that does (the program's, at

@@ -12,6 +12,7 @@ namespace lab {
 namespace {
 
 // Reached by the loop tests, whose form both generations fix, only this way.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the loop tests, whose form is fixed
 int cellsWanted = 7;
 
 void checkMemoryAndStopRequests() {

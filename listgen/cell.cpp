@@ -7,18 +7,12 @@
 #include "genes/helix.h"
 #include "genes/window.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace listgen {
 namespace {
 
-constexpr std::size_t expressionPasses = productsPerConstruction;
-
-template <typename T>
-void makeRoomForExpression(std::vector<T>& list) {
-    list.reserve(list.size() + expressionPasses);
-}
+constexpr int expressionPasses = 10;
 
 }  // namespace
 
@@ -39,19 +33,9 @@ cell::cell(std::vector<std::string> dna_, std::vector<std::string> rnaA_, std::v
 }
 
 void cell::express() {
-    makeRoomForExpression(rnaA);
-    makeRoomForExpression(rnaB);
-    makeRoomForExpression(proteinA);
-    makeRoomForExpression(proteinB);
-    makeRoomForExpression(proteinC);
-    makeRoomForExpression(moleculeX);
-    makeRoomForExpression(moleculeY);
-    makeRoomForExpression(moleculeZ);
-
     // A cell always has strands; one without would express empty windows.
     const std::string& strand = genes::firstStrand(dna);
-    for (std::size_t pass = 0; pass < expressionPasses; ++pass) {
-        // A member of a temporary gene is itself a temporary: it moves into the list.
+    for (int pass = 0; pass < expressionPasses; ++pass) {
         rnaA.push_back(genes::gena(genes::geneWindow(strand, 0)).rna);
         rnaB.push_back(genes::gena(genes::geneWindow(strand, 1)).rna);
         proteinA.push_back(genes::genb(genes::geneWindow(strand, 2)).protein);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace listgen {
-
-// What a cell's construction adds to each molecule list it is given (replication adds
-// genes::helixStrands strands); whoever builds the lists for a new cell can leave room.
-constexpr std::size_t productsPerConstruction = 10;
 
 // A cell that keeps its molecules in nine lists. Constructing it makes it live once: seven
 // genes of its first strand act ten times over, then its double helix replicates.

@@ -9,6 +9,7 @@ namespace {
 // The number of the last cell printed in full. Program-wide because the runner's message
 // on running out of memory needs it, and the driver, a constructor that never returns in the
 // endless programs, has no other way to hand it out.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): read by the new-handler's message
 std::size_t lastPrinted = 0;
 
 void append(std::string& text, const std::string& element) {

@@ -110,8 +110,9 @@ std::vector<hierarchy> hierarchiesOfThisProcess(const std::string& root) {
     std::ifstream mounts(root + "/proc/self/mountinfo");
     for (std::string line; std::getline(mounts, line);) {
         std::istringstream words(line);
-        const std::vector<std::string> fields{std::istream_iterator<std::string>(words),
-                                              std::istream_iterator<std::string>()};
+        const std::istream_iterator<std::string> firstWord(words);
+        const std::istream_iterator<std::string> endOfLine;
+        const std::vector<std::string> fields(firstWord, endOfLine);
         const auto separator = std::find(fields.begin(), fields.end(), "-");
         if (fields.size() < 6 || fields.end() - separator < 4) {
             continue;

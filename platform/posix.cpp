@@ -137,7 +137,9 @@ namespace {
 
 // The terminal's settings while the prompt waits: as found, to put back, and with single
 // keys. Program-wide because the signal handlers below must reach them and nothing else.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the signal handlers
 termios savedSettings{};
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the signal handlers
 termios singleKeySettings{};
 
 extern "C" void restoreTerminalAndDie(int signalNumber) {
@@ -310,6 +312,7 @@ namespace {
 
 // What mapAlignedMemory has mapped: the C library's figures do not include it. A helper
 // thread maps too, hence an atomic.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by operator new and its helper thread
 std::atomic<std::size_t> mappedBytes{0};
 
 }  // namespace
@@ -486,6 +489,7 @@ namespace {
 constexpr std::array<int, 3> stopSignals{SIGINT, SIGTERM, SIGHUP};
 
 // The one signal noted; written only by the handler, which can reach no other state.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the signal handler
 volatile std::sig_atomic_t noted = 0;
 
 extern "C" void noteStopRequest(int signalNumber) {

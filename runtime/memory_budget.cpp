@@ -52,6 +52,7 @@ struct budgetWatch {
     std::optional<memoryBudget> budget;
     unsigned sinceLastCheck = 0;
 };
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the loop tests, whose form is fixed
 budgetWatch watch;
 
 }  // namespace

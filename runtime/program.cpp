@@ -9,6 +9,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 
 namespace runtime {
 namespace {
@@ -52,66 +53,88 @@ int reportWriteError(const char* program, int error) {
     return exitWriteError;
 }
 
-// What ending in order needs when memory runs out. Program-wide because the new-handler,
-// which takes no arguments, must reach it; set while runCellProgram runs, empty otherwise.
-struct runningProgram {
-    const char* name = nullptr;
-    outputBuffer* buffer = nullptr;
-    const std::function<unsigned long long()>* lastCellPrinted = nullptr;
+// Standard output behind a checked buffer, for the lifetime of this object.
+class checkedStandardOutput {
+public:
+    checkedStandardOutput() : buffer_(platform::writeToStandardOutput), redirect_(buffer_) {}
+
+    outputBuffer& buffer() { return buffer_; }
+
+private:
+    outputBuffer buffer_;
+    standardOutputRedirect redirect_;
 };
-runningProgram running;
+
+// A cell program while it runs: its name for messages, where to learn the last cell printed
+// whole, and its checked output.
+class runningProgram {
+public:
+    runningProgram(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted)
+        : name_(programName(invokedAs, nameStorage_.data(), nameStorage_.size())), lastCellPrinted_(lastCellPrinted) {}
+
+    [[nodiscard]] const char* name() const { return name_; }
+    [[nodiscard]] unsigned long long lastCellPrinted() const { return lastCellPrinted_(); }
+
+    // Made once the new-handler is in place: under a tight limit even the buffer's allocation
+    // can fail, and that too is memory running out.
+    std::optional<checkedStandardOutput> output;
+
+private:
+    std::array<char, maximumNameLength + 1> nameStorage_{};
+    const char* name_;
+    const std::function<unsigned long long()>& lastCellPrinted_;
+};
+
+// Program-wide because the new-handler, which takes no arguments, must reach it. It holds a
+// value exactly while runCellProgram runs, and it owns everything the handler touches.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the new-handler
+std::optional<runningProgram> running;
 
 // Flushes every cell printed so far, names the last whole one and ends the process.
 [[noreturn]] void stopForLackOfMemory() {
-    if (running.buffer != nullptr && running.buffer->pubsync() != 0) {
-        std::_Exit(reportWriteError(running.name, running.buffer->error()));
+    runningProgram& program = *running;
+    if (program.output && program.output->buffer().pubsync() != 0) {
+        std::_Exit(reportWriteError(program.name(), program.output->buffer().error()));
     }
-    std::cerr << running.name << ": memory ran out after cell " << (*running.lastCellPrinted)() << "; stopped\n";
+    std::cerr << program.name() << ": memory ran out after cell " << program.lastCellPrinted() << "; stopped\n";
     // Every cell and picture would be released one by one on the way out; the system
     // takes the memory back faster. All output is flushed already.
     std::_Exit(exitOutOfMemory);
 }
 
-// Sets `running` and the new-handler for its lifetime. A failed allocation then stops the
-// program right where it failed: throwing std::bad_alloc instead would need memory for the
-// exception, which under a tight enough limit the C++ runtime cannot find either, and then
-// it aborts.
-class orderlyStopOnFailedAllocation {
+// Makes `running` and sets the new-handler for its own lifetime. A failed allocation then
+// stops the program right where it failed: throwing std::bad_alloc instead would need memory
+// for the exception, which under a tight enough limit the C++ runtime cannot find either, and
+// then it aborts.
+class programRun {
 public:
-    explicit orderlyStopOnFailedAllocation(const runningProgram& program)
+    // Making `running` allocates nothing; its output does, with the handler in place.
+    programRun(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted)
         : previousHandler_(std::set_new_handler(stopForLackOfMemory)) {
-        running = program;
+        running.emplace(invokedAs, lastCellPrinted);
+        running->output.emplace();
     }
 
-    ~orderlyStopOnFailedAllocation() {
+    // The output is flushed and given back while a failed allocation still stops in order.
+    ~programRun() {
+        running->output.reset();
         std::set_new_handler(previousHandler_);
-        running = runningProgram{};
+        running.reset();
     }
 
-    orderlyStopOnFailedAllocation(const orderlyStopOnFailedAllocation&) = delete;
-    orderlyStopOnFailedAllocation& operator=(const orderlyStopOnFailedAllocation&) = delete;
-    orderlyStopOnFailedAllocation(orderlyStopOnFailedAllocation&&) = delete;
-    orderlyStopOnFailedAllocation& operator=(orderlyStopOnFailedAllocation&&) = delete;
+    programRun(const programRun&) = delete;
+    programRun& operator=(const programRun&) = delete;
+    programRun(programRun&&) = delete;
+    programRun& operator=(programRun&&) = delete;
 
 private:
     std::new_handler previousHandler_;
 };
 
-}  // namespace
-
-namespace {
-
 int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& body,
                          const std::function<unsigned long long()>& lastCellPrinted) {
-    std::array<char, maximumNameLength + 1> nameBuffer{};
-    const char* program = programName(invokedAs, nameBuffer.data(), nameBuffer.size());
     platform::prepareStandardOutput();
-    const orderlyStopOnFailedAllocation orderlyStop(runningProgram{program, nullptr, &lastCellPrinted});
-    // Under a tight limit even the buffer's allocation can fail: that too is memory
-    // running out, and the new-handler ends the program in order.
-    outputBuffer buffer(platform::writeToStandardOutput);
-    running.buffer = &buffer;
-    const standardOutputRedirect redirect(buffer);
+    const programRun run(invokedAs, lastCellPrinted);
     try {
         body();
         std::cout.flush();
@@ -122,10 +145,12 @@ int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& bod
     } catch (const std::exception&) {
         // A failed write surfaces as the stream's failure exception. It is recognised by the
         // buffer's record rather than by its type, whose identity differs between library ABIs.
-        if (buffer.error() == 0) {
+        runningProgram& program = *running;
+        const int error = program.output->buffer().error();
+        if (error == 0) {
             throw;
         }
-        return reportWriteError(program, buffer.error());
+        return reportWriteError(program.name(), error);
     }
 }
 

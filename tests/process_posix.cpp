@@ -133,8 +133,9 @@ int millisecondsUntil(clock::time_point deadline) {
 }
 
 // Reads standard output (up to `outputLimit` bytes, then our end is closed: the reader
-// leaves) and standard error until both end or the deadline passes; false on the deadline.
-bool pump(int& output, int& error, std::string& out, std::string& err, std::size_t outputLimit,
+// leaves; at most `pieceSize` bytes a read) and standard error until both end or the deadline
+// passes; false on the deadline.
+bool pump(int& output, int& error, std::string& out, std::string& err, std::size_t outputLimit, std::size_t pieceSize,
           clock::time_point deadline) {
     std::vector<char> chunk(1 << 16);
     while (output >= 0 || error >= 0) {
@@ -152,7 +153,8 @@ bool pump(int& output, int& error, std::string& out, std::string& err, std::size
                 continue;
             }
             std::string& text = i == 0 ? out : err;
-            const std::size_t wanted = i == 0 ? std::min(chunk.size(), outputLimit - out.size()) : chunk.size();
+            const std::size_t wanted =
+                i == 0 ? std::min({chunk.size(), pieceSize, outputLimit - out.size()}) : chunk.size();
             const ssize_t got = read(descriptor, chunk.data(), wanted);
             if (got <= 0) {
                 closeIfOpen(descriptor);
@@ -206,7 +208,7 @@ outcome run(const launch& how) {
     outcome result;
     poll(nullptr, 0, how.readDelayMilliseconds);
     const auto deadline = clock::now() + std::chrono::seconds(how.timeoutSeconds);
-    if (!pump(child.output, child.error, result.out, result.err, how.readLimit, deadline)) {
+    if (!pump(child.output, child.error, result.out, result.err, how.readLimit, how.readPieceBytes, deadline)) {
         result.timedOut = true;
         kill(child.pid, SIGKILL);
     }
@@ -286,7 +288,8 @@ outcome runningProcess::finish(int timeoutSeconds) {
     outcome result;
     result.out = output_;
     const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
-    if (!pump(outputDescriptor_, errorDescriptor_, result.out, result.err, std::string::npos, deadline)) {
+    if (!pump(outputDescriptor_, errorDescriptor_, result.out, result.err, std::string::npos, std::size_t{1} << 16,
+              deadline)) {
         result.timedOut = true;
         kill(pid_, SIGKILL);
     }

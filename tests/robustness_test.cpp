@@ -82,6 +82,19 @@ TEST_P(EndlessReader, WaitsForALateReaderOnANonBlockingPipe) {
     EXPECT_EQ(result.signal, SIGPIPE);
 }
 
+TEST_P(EndlessReader, DeliversEveryByteToASmallPieceReaderOfANonBlockingPipe) {
+    // Reading a thousand bytes at a time leaves the pipe room for only part of a large write:
+    // the part not taken must be written again, neither dropped nor repeated.
+    launch how(GetParam().path);
+    how.nonBlockingOutput = true;
+    how.readPieceBytes = 1000;
+    const std::string expected = GetParam().cells(300);
+    how.readLimit = expected.size();
+    const outcome result = testing_support::run(how);
+    EXPECT_TRUE(result.out == expected) << "got " << result.out.size() << " bytes, "
+                                        << (result.out.size() == expected.size() ? "different" : "not as many");
+}
+
 TEST_P(EndlessReader, EndsQuietlyWhenTheReaderOfASocketLeaves) {
     // A socket's reader that leaves with text unread resets the connection: that is a reader
     // that left, as with a pipe, not a failure to report.

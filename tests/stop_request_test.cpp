@@ -125,6 +125,24 @@ TEST_P(EndlessProgramStopping, KeepsAnIgnoredHangupIgnored) {
     expectWholeCells(GetParam(), cells.text());
 }
 
+TEST_P(EndlessProgramStopping, DeliversTheCellsItHeldWhenTheRequestCame) {
+    // Paused, the program holds cells written but not yet in the file; asked to stop while
+    // paused, it must deliver them, and whole, once it goes on.
+    fileRun cells(GetParam());
+    ASSERT_TRUE(cells.grewPast(300000));
+    cells.process().sendSignal(SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::uintmax_t sizeWhilePaused = cells.size();
+    cells.process().sendSignal(SIGTERM);
+    cells.process().sendSignal(SIGCONT);
+    const outcome result = cells.process().awaitEnd(hangGuardSeconds);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, SIGTERM);
+    const std::string text = cells.text();
+    EXPECT_GT(text.size(), sizeWhilePaused) << "the cells held at the request were lost";
+    expectWholeCells(GetParam(), text);
+}
+
 TEST_P(EndlessProgramStopping, EndsAtASecondRequestWhenItsReaderStoppedReading) {
     // Nobody reads the pipe, so the first request cannot be honoured: the last cells can never
     // be written.

@@ -9,12 +9,14 @@
 namespace treegen {
 
 // The numbering is program-wide: every cell made, wherever it waits, takes the next number.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the tree cells' counter, class-wide by design
 int cell::Number;
 
 namespace {
 
 // Number counts a cell from its first line on; this only once its last picture is out.
 // Program-wide beside Number, for the runner's message on running out of memory.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): read by the new-handler's message
 int lastWholeCell = 0;
 
 // Unlinks the picture's first element; a picture handed in empty has none to give up.

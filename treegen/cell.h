@@ -20,6 +20,7 @@ public:
     composite* daughterImage2 = nullptr;  // the picture of its second daughter
 
     // How many cells have been made so far, and so the number of the newest one.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the tree cells' counter, class-wide by design
     static int Number;
 
 private:

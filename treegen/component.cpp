@@ -1,7 +1,5 @@
 #include "treegen/component.h"
 
-#include "runtime/stream_pieces.h"
-
 #include <iostream>
 #include <string>
 #include <utility>
@@ -12,19 +10,15 @@ component::~component() = default;
 
 monomer::monomer(char symbol_) : symbol(symbol_) {}
 
-// Pictures print many short pieces: writePiece puts each straight into the output's buffer,
-// as `std::cout << piece` would but without its setup for every piece. Leaves end in a blank,
-// so the leaves of one group run together on one line.
+// Leaves end in a blank, so the leaves of one group run together on one line.
 void monomer::displayImage() const {
-    runtime::writePiece(std::cout, symbol);
-    runtime::writePiece(std::cout, ' ');
+    std::cout << symbol << ' ';
 }
 
 polymer::polymer(std::string sequence_) : sequence(std::move(sequence_)) {}
 
 void polymer::displayImage() const {
-    runtime::writePiece(std::cout, sequence);
-    runtime::writePiece(std::cout, ' ');
+    std::cout << sequence << ' ';
 }
 
 void composite::addComponent(component* added) {
@@ -40,7 +34,7 @@ void composite::displayImage() const {
     for (const component* element : components) {
         element->displayImage();
     }
-    runtime::writePiece(std::cout, "\n\n");
+    std::cout << "\n\n";
 }
 
 }  // namespace treegen
