@@ -26,9 +26,9 @@ struct launch {
     std::string outputFile;  // with outputMode::file: created or emptied
     // Captured output is read up to this many bytes; then the reading end is closed.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
-    // Captured output is read in pieces of at most this many bytes (POSIX): small pieces leave
-    // the program's pipe room for part of a write only.
-    std::size_t readPieceBytes = std::size_t{1} << 16;
+    // Captured output is read at most this many bytes at a time (POSIX; never more than 64 KiB):
+    // small pieces leave the program's pipe room for only part of a write.
+    std::size_t readPieceBytes = std::numeric_limits<std::size_t>::max();
     bool nonBlockingOutput = false;  // the output pipe set O_NONBLOCK, as some parents leave it
     bool socketOutput = false;       // captured through a loopback TCP connection, not a pipe (POSIX)
     int readDelayMilliseconds = 0;   // the reader starts this late

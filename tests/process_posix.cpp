@@ -288,7 +288,7 @@ outcome runningProcess::finish(int timeoutSeconds) {
     outcome result;
     result.out = output_;
     const auto deadline = clock::now() + std::chrono::seconds(timeoutSeconds);
-    if (!pump(outputDescriptor_, errorDescriptor_, result.out, result.err, std::string::npos, std::size_t{1} << 16,
+    if (!pump(outputDescriptor_, errorDescriptor_, result.out, result.err, std::string::npos, std::string::npos,
               deadline)) {
         result.timedOut = true;
         kill(pid_, SIGKILL);
