@@ -30,10 +30,14 @@ void printCellsUntil(int count) {
 
 namespace listgen {
 
-// Before the k-th division the queue holds k cells, and the k-th cell is printed.
+// Before the k-th division the queue holds k cells, and the k-th cell is printed. Once every
+// cell asked for is out, the run is done, whatever memory is left.
 bool keepDividing(std::size_t queued, std::size_t /*maximumQueued*/) {
+    if (queued > static_cast<std::size_t>(lab::cellsWanted)) {
+        return false;
+    }
     lab::checkMemoryAndStopRequests();
-    return queued <= static_cast<std::size_t>(lab::cellsWanted);
+    return true;
 }
 
 }  // namespace listgen
@@ -42,8 +46,11 @@ namespace treegen {
 
 // Every division makes two cells, which print as they are made.
 bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
+    if (cellsMade >= lab::cellsWanted) {
+        return false;
+    }
     lab::checkMemoryAndStopRequests();
-    return cellsMade < lab::cellsWanted;
+    return true;
 }
 
 }  // namespace treegen

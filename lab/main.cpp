@@ -63,5 +63,6 @@ int main(int argc, char** argv) {
         [&options] {
             return options.shown == lab::generation::list ? static_cast<unsigned long long>(listgen::lastCellPrinted())
                                                           : static_cast<unsigned long long>(treegen::lastCellPrinted());
-        });
+        },
+        static_cast<unsigned long long>(options.cells));
 }

@@ -1,5 +1,8 @@
 #include "lab/readable_output.h"
 
+#include <exception>
+#include <ios>
+
 namespace lab {
 
 readableOutput::readableOutput(std::ostream& stream, generation shown)
@@ -8,13 +11,20 @@ readableOutput::readableOutput(std::ostream& stream, generation shown)
 }
 
 readableOutput::~readableOutput() {
-    // rdbuf() would clear the stream's state, which its owner may still want to read.
+    // rdbuf() would clear the stream's state, which its owner may still want to read. The mask
+    // goes back while the state is clear; the state of a failed write goes back last, and the
+    // exception that then asks to be thrown is not let out: this destructor may be running
+    // because that very failure is on its way out already.
     const std::ios::iostate state = stream_.rdstate();
     const std::ios::iostate exceptions = stream_.exceptions();
     stream_.exceptions(std::ios::goodbit);
     stream_.rdbuf(behind_);
-    stream_.clear(state);
     stream_.exceptions(exceptions);
+    try {
+        stream_.clear(state);
+    } catch (const std::exception&) {
+        // The state is set before the stream throws; the failure is already the owner's.
+    }
 }
 
 bool readableOutput::take(char character) {

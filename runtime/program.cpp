@@ -69,11 +69,15 @@ private:
 // whole, and its checked output.
 class runningProgram {
 public:
-    runningProgram(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted)
-        : name_(programName(invokedAs, nameStorage_.data(), nameStorage_.size())), lastCellPrinted_(lastCellPrinted) {}
+    runningProgram(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted,
+                   unsigned long long cellsWanted)
+        : name_(programName(invokedAs, nameStorage_.data(), nameStorage_.size())),
+          lastCellPrinted_(lastCellPrinted),
+          cellsWanted_(cellsWanted) {}
 
     [[nodiscard]] const char* name() const { return name_; }
     [[nodiscard]] unsigned long long lastCellPrinted() const { return lastCellPrinted_(); }
+    [[nodiscard]] bool printedAllItWanted() const { return cellsWanted_ != 0 && lastCellPrinted() >= cellsWanted_; }
 
     // Made once the new-handler is in place: under a tight limit even the buffer's allocation
     // can fail, and that too is memory running out.
@@ -83,6 +87,7 @@ private:
     std::array<char, maximumNameLength + 1> nameStorage_{};
     const char* name_;
     const std::function<unsigned long long()>& lastCellPrinted_;
+    unsigned long long cellsWanted_;
 };
 
 // Program-wide because the new-handler, which takes no arguments, must reach it. It holds a
@@ -90,11 +95,16 @@ private:
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the new-handler
 std::optional<runningProgram> running;
 
-// Flushes every cell printed so far, names the last whole one and ends the process.
+// Flushes every cell printed so far, names the last whole one and ends the process. A run
+// that has printed every cell it was asked for is not cut short by memory spent on the way
+// out (the daughters of its last cell, say): it ends as it would have.
 [[noreturn]] void stopForLackOfMemory() {
     runningProgram& program = *running;
     if (program.output && program.output->buffer().pubsync() != 0) {
         std::_Exit(reportWriteError(program.name(), program.output->buffer().error()));
+    }
+    if (program.printedAllItWanted()) {
+        std::_Exit(EXIT_SUCCESS);
     }
     std::cerr << program.name() << ": memory ran out after cell " << program.lastCellPrinted() << "; stopped\n";
     // Every cell and picture would be released one by one on the way out; the system
@@ -109,9 +119,10 @@ std::optional<runningProgram> running;
 class programRun {
 public:
     // Making `running` allocates nothing; its output does, with the handler in place.
-    programRun(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted)
+    programRun(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted,
+               unsigned long long cellsWanted)
         : previousHandler_(std::set_new_handler(stopForLackOfMemory)) {
-        running.emplace(invokedAs, lastCellPrinted);
+        running.emplace(invokedAs, lastCellPrinted, cellsWanted);
         running->output.emplace();
     }
 
@@ -132,9 +143,9 @@ private:
 };
 
 int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& body,
-                         const std::function<unsigned long long()>& lastCellPrinted) {
+                         const std::function<unsigned long long()>& lastCellPrinted, unsigned long long cellsWanted) {
     platform::prepareStandardOutput();
-    const programRun run(invokedAs, lastCellPrinted);
+    const programRun run(invokedAs, lastCellPrinted, cellsWanted);
     try {
         body();
         std::cout.flush();
@@ -157,9 +168,9 @@ int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& bod
 }  // namespace
 
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
-                   const std::function<unsigned long long()>& lastCellPrinted) {
+                   const std::function<unsigned long long()>& lastCellPrinted, unsigned long long cellsWanted) {
     // The buffer and the redirection are gone by now, everything written flushed.
-    return platform::statusForMain(runWithCheckedOutput(invokedAs, body, lastCellPrinted));
+    return platform::statusForMain(runWithCheckedOutput(invokedAs, body, lastCellPrinted, cellsWanted));
 }
 
 }  // namespace runtime

@@ -18,7 +18,10 @@ constexpr int exitReaderLeft = 141;
 // ensureMemoryBudget spent) flushes everything printed so far, names the last cell printed
 // whole on standard error and ends the process with exitOutOfMemory. Otherwise the output
 // is flushed and checked and the result is 0.
+//
+// A run asked for `cellsWanted` cells (0: as many as memory holds) is done once that many are
+// printed whole: memory running out after that ends it with everything flushed and status 0.
 int runCellProgram(const char* invokedAs, const std::function<void()>& body,
-                   const std::function<unsigned long long()>& lastCellPrinted);
+                   const std::function<unsigned long long()>& lastCellPrinted, unsigned long long cellsWanted = 0);
 
 }  // namespace runtime

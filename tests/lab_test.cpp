@@ -205,6 +205,51 @@ TEST_P(LabMemory, StopsInOrderWhenItsBudgetIsSpent) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree"),
                          [](const auto& shown) { return std::string(shown.param); });
+
+// Asked for exactly as many cells as memory holds, the lab has done what it was asked: memory
+// running out afterwards (at the next look of the budget, or making the last cell's daughters)
+// is no failure. Each limit is first run to its end to learn how many cells it holds.
+struct memoryCase {
+    const char* generation;
+    std::size_t addressSpaceMiB;
+};
+
+std::ostream& operator<<(std::ostream& out, const memoryCase& shown) {
+    return out << shown.generation << shown.addressSpaceMiB;
+}
+
+class LabMemoryEnough : public ::testing::TestWithParam<memoryCase> {};
+
+TEST_P(LabMemoryEnough, AllCellsAskedForPrintedIsSuccess) {
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.addressSpaceLimit = GetParam().addressSpaceMiB << 20;
+    how.arguments = {"--generation", GetParam().generation, "--cells", "2147483647"};
+    const outcome toTheEnd = testing_support::run(how);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_match(toTheEnd.err, found,
+                                 std::regex("cellsim_lab: memory ran out after cell ([0-9]+); stopped\n")))
+        << toTheEnd.err;
+    const std::string held = found[1];
+
+    how.arguments.back() = held;
+    const outcome asked = testing_support::run(how);
+    EXPECT_EQ(asked.exitStatus, 0) << asked.err;
+    EXPECT_EQ(asked.err, "");
+    const std::size_t cells = std::stoul(held);
+    const std::string expected = std::string(GetParam().generation) == "list" ? testing_support::listCellBlocks(cells)
+                                                                               : testing_support::treeCellTexts(cells);
+    // (Tree cells come in pairs: after an even count, the start of one more cell may follow.)
+    EXPECT_TRUE(asked.out.compare(0, expected.size(), expected) == 0) << "cells 1 to " << cells << " not all printed";
+}
+
+// 16 MiB runs out in an allocation, 32 MiB at a look of the budget.
+INSTANTIATE_TEST_SUITE_P(Limits, LabMemoryEnough,
+                         ::testing::Values(memoryCase{"list", 16}, memoryCase{"list", 32}, memoryCase{"tree", 16},
+                                           memoryCase{"tree", 32}),
+                         [](const auto& shown) {
+                             return std::string(shown.param.generation) + std::to_string(shown.param.addressSpaceMiB);
+                         });
 #endif
 
 // The pictures of a tree cell, for the page: drawn from the compositor's real objects, each
