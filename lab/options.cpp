@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <set>
 #include <string>
@@ -11,8 +12,10 @@ namespace {
 
 constexpr std::size_t strandLength = 72;
 
+// Blanks between bases: spaces, tabs, and the line breaks of a strand pasted over several lines.
 bool isBlank(char character) {
-    return character == ' ' || character == '\t';
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == '\v' ||
+           character == '\f';
 }
 
 char upperCase(char character) {
@@ -34,9 +37,52 @@ std::string quoted(const std::string& typed) {
     return text + "\"";
 }
 
+// A character that is not a base, as a message names it: a printable ASCII one in quotes,
+// any other by its code point (U+00A0 for a no-break space), or a byte that starts no UTF-8
+// character by its value. Nothing of it reaches the terminal raw.
+std::string characterName(const std::string& text, std::size_t at) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byteAt(at);
+    if (lead > ' ' && lead <= '~') {
+        return std::string("'") + static_cast<char>(lead) + "'";
+    }
+    std::size_t length = 1;
+    unsigned long codePoint = lead;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        codePoint = lead & 0x1fU;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        codePoint = lead & 0x0fU;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        codePoint = lead & 0x07U;
+    } else if (lead >= 0x80) {
+        length = 0;
+    }
+    for (std::size_t i = 1; length != 0 && i < length; ++i) {
+        if (at + i >= text.size() || (byteAt(at + i) & 0xc0U) != 0x80) {
+            length = 0;
+        } else {
+            codePoint = codePoint << 6U | (byteAt(at + i) & 0x3fU);
+        }
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are no characters either.
+    const std::array<unsigned long, 5> smallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+    if (length == 0 || codePoint < smallestOfLength.at(length) || (codePoint >= 0xd800 && codePoint <= 0xdfff) ||
+        codePoint > 0x10ffff) {
+        std::array<char, 16> byte{};
+        (void)std::snprintf(byte.data(), byte.size(), "the byte 0x%02X", static_cast<unsigned>(lead));
+        return byte.data();
+    }
+    std::array<char, 16> name{};
+    (void)std::snprintf(name.data(), name.size(), "U+%04lX", codePoint);
+    return name.data();
+}
+
 // A count of cells: digits only, from 1 to the largest int. Returns 0 when it is not one.
 int cellCount(const std::string& text) {
-    if (text.empty() || text.size() > 20) {
+    if (text.empty()) {
         return 0;
     }
     long long value = 0;
@@ -101,16 +147,15 @@ std::string takeValue(const std::string& name, const std::string& value, labOpti
 
 parsedStrand parseStrand(const std::string& typed) {
     parsedStrand result;
-    for (const char character : typed) {
+    for (std::size_t at = 0; at < typed.size(); ++at) {
+        const char character = typed[at];
         if (isBlank(character)) {
             continue;
         }
         const char base = upperCase(character);
         if (!isBase(base)) {
-            const bool printable = character > ' ' && character <= '~';
             result.error = "the strand's base " + std::to_string(result.bases.size() + 1) + " is " +
-                           (printable ? std::string("'") + character + "', " : std::string()) +
-                           "not one of A, C, G and T";
+                           characterName(typed, at) + ", not one of A, C, G and T";
             result.bases.clear();
             return result;
         }
@@ -169,8 +214,8 @@ std::string helpText() {
            "\n"
            "  --generation list|tree  the list cells (the default) or the tree cells\n"
            "  --strand BASES          the first strand: 72 bases, A, C, G and T, in upper or\n"
-           "                          lower case; blanks are left out (the default is the\n"
-           "                          built-in strand)\n"
+           "                          lower case; blanks and line breaks are left out (the\n"
+           "                          default is the built-in strand)\n"
            "  --cells N               print cells until N have been printed (the default is 7);\n"
            "                          tree cells are made in pairs, so an even N prints N + 1\n"
            "  --labels                name every line of every cell, strands in genes of nine\n"

@@ -27,9 +27,9 @@ struct parsedOptions {
 // anything that is not one of the options is bad input.
 parsedOptions parseOptions(const std::vector<std::string>& arguments);
 
-// The strand a learner typed, in upper or lower case with blanks anywhere, as 72 upper-case
-// bases; or, in `error`, the first letter that is not a base with its position among the
-// bases (counted from 1), or how many bases there were.
+// The strand a learner typed, in upper or lower case with blanks (spaces, tabs, line breaks)
+// anywhere, as 72 upper-case bases; or, in `error`, the first character that is not a base,
+// named, with its position among the bases (counted from 1), or how many bases there were.
 struct parsedStrand {
     std::string bases;
     std::string error;

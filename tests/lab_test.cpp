@@ -43,13 +43,14 @@ std::string drawnAtRandom(unsigned seed) {
     return strand;
 }
 
-// As a learner may type it: lower case, a blank after every gene.
+// As a learner may type or paste it: lower case, genes parted by spaces, tabs and line breaks.
 std::string typedLoosely(const std::string& strand) {
+    const std::vector<std::string> blanks = {" ", "\t", "\n", "\r\n", "  \t"};
     std::string typed;
     for (std::size_t at = 0; at < strand.size(); ++at) {
         typed += static_cast<char>(std::tolower(static_cast<unsigned char>(strand[at])));
         if (at % 9 == 8) {
-            typed += ' ';
+            typed += blanks[(at / 9) % blanks.size()];
         }
     }
     return typed;
@@ -118,6 +119,11 @@ TEST(Lab, PrintsAsManyCellsAsAskedForAndTreeCellsInPairs) {
               testing_support::asWritten(testing_support::treeCellTexts(3)));
 }
 
+TEST(Lab, TakesACountOfCellsWithLeadingZeros) {
+    EXPECT_EQ(runLab({"--cells", std::string(30, '0') + "2"}).out,
+              testing_support::asWritten(testing_support::listCellBlocks(2)));
+}
+
 TEST(Lab, HelpGoesToStandardOutput) {
     const outcome result = runLab({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
@@ -156,8 +162,31 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"LetterCountedAmongBasesOnly",
                  {"--strand", "acg tXc"},
                  "the strand's base 5 is 'X', not one of A, C, G and T"},
-        badInput{
-            "ControlCharacterInStrand", {"--strand", "AC\x1b[2J"}, "the strand's base 3 is not one of A, C, G and T"},
+        // A character that is not a base is named, and never reaches the terminal raw.
+        badInput{"ControlCharacterInStrand",
+                 {"--strand", "AC\x1b[2J"},
+                 "the strand's base 3 is U+001B, not one of A, C, G and T"},
+        badInput{"DeleteInStrand", {"--strand", "ACG\x7f"}, "the strand's base 4 is U+007F, not one of A, C, G and T"},
+        badInput{"NoBreakSpaceInStrand",
+                 {"--strand", "ACG\xc2\xa0T"},
+                 "the strand's base 4 is U+00A0, not one of A, C, G and T"},
+        badInput{"RightToLeftOverrideInStrand",
+                 {"--strand", "A\xe2\x80\xae"},
+                 "the strand's base 2 is U+202E, not one of A, C, G and T"},
+        badInput{"ByteOutsideUtf8InStrand",
+                 {"--strand", "A\xff\x1b"},
+                 "the strand's base 2 is the byte 0xFF, not one of A, C, G and T"},
+        badInput{"OverlongFormInStrand",
+                 {"--strand", "A\xe0\x80\x9b"},
+                 "the strand's base 2 is the byte 0xE0, not one of A, C, G and T"},
+        badInput{"EscapeInAValue",
+                 {"--generation", "\x1b[2Jtree\x7f"},
+                 "--generation is list or tree, not \"?[2Jtree?\""},
+        badInput{"RightToLeftOverrideInAValue",
+                 {"--generation",
+                  "\xe2\x80\xae"
+                  "eert"},
+                 "--generation is list or tree, not \"???eert\""},
         badInput{"ShortStrand",
                  {"--strand", reference.substr(1)},
                  "the strand has 71 bases; it needs 72 (eight genes of nine)"},

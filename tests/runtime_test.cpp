@@ -269,6 +269,14 @@ const std::vector<nameCase> nameCases = {
     {"ContinuationByteWithoutLead", "a\x9b\xa0", "a?\xa0"},
     {"TruncatedSequenceBeforeC1Byte", "\xe2\x80", "\xe2?"},
     {"OverlongFormOfCsi", "\xc1\x9b", "\xc1?"},
+    {"OverlongThreeByteFormOfCsi", "\xe0\x80\x9b", "\xe0??"},
+    // Marks that turn the direction of what follows could make a message read otherwise.
+    {"RightToLeftOverride",
+     "cells\xe2\x80\xae"
+     "txt.exe",
+     "cells?txt.exe"},
+    {"DirectionMarksEmbeddingsAndIsolates",
+     "\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9\xd8\x9c", "???????"},
     {"LongNameCutBetweenCharacters", std::string(runtime::maximumNameLength - 1, 'x') + "\xc4\x9b",
      std::string(runtime::maximumNameLength - 1, 'x')},
 #ifdef _WIN32
