@@ -3,10 +3,34 @@
 //   write_lesson_tables docs/worksheet.md docs/guide.md ...
 #include "lab/lesson_tables.h"
 
+#include <array>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The whole of a file, or nothing where it cannot be opened or read (a folder, say: the
+// stream takes the failed read as its bad state).
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text;
+    std::array<char, 4096> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -15,14 +39,13 @@ int main(int argc, char** argv) {
     }
     for (int at = 1; at < argc; ++at) {
         const std::string path = argv[at];
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.eof() && in.fail()) {
+        const std::optional<std::string> text = readWhole(path);
+        if (!text) {
             std::cerr << "write_lesson_tables: cannot read " << path << "\n";
             return 1;
         }
-        const std::string written = lab::withLessonTables(text);
-        if (written != text) {
+        const std::string written = lab::withLessonTables(*text);
+        if (written != *text) {
             std::ofstream out(path, std::ios::binary);
             out << written;
             if (!out.flush()) {

@@ -6,6 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include <cstddef>
 #include <ostream>
 #include <random>
@@ -179,9 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"OverlongFormInStrand",
                  {"--strand", "A\xe0\x80\x9b"},
                  "the strand's base 2 is the byte 0xE0, not one of A, C, G and T"},
-        badInput{"EscapeInAValue",
-                 {"--generation", "\x1b[2Jtree\x7f"},
-                 "--generation is list or tree, not \"?[2Jtree?\""},
+        badInput{
+            "EscapeInAValue", {"--generation", "\x1b[2Jtree\x7f"}, "--generation is list or tree, not \"?[2Jtree?\""},
         badInput{"RightToLeftOverrideInAValue",
                  {"--generation",
                   "\xe2\x80\xae"
@@ -235,50 +243,6 @@ TEST_P(LabMemory, StopsInOrderWhenItsBudgetIsSpent) {
 INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree"),
                          [](const auto& shown) { return std::string(shown.param); });
 
-// Asked for exactly as many cells as memory holds, the lab has done what it was asked: memory
-// running out afterwards (at the next look of the budget, or making the last cell's daughters)
-// is no failure. Each limit is first run to its end to learn how many cells it holds.
-struct memoryCase {
-    const char* generation;
-    std::size_t addressSpaceMiB;
-};
-
-std::ostream& operator<<(std::ostream& out, const memoryCase& shown) {
-    return out << shown.generation << shown.addressSpaceMiB;
-}
-
-class LabMemoryEnough : public ::testing::TestWithParam<memoryCase> {};
-
-TEST_P(LabMemoryEnough, AllCellsAskedForPrintedIsSuccess) {
-    launch how(CELLSIM_LAB);
-    how.input = testing_support::inputMode::closed;
-    how.addressSpaceLimit = GetParam().addressSpaceMiB << 20;
-    how.arguments = {"--generation", GetParam().generation, "--cells", "2147483647"};
-    const outcome toTheEnd = testing_support::run(how);
-    std::smatch found;
-    ASSERT_TRUE(std::regex_match(toTheEnd.err, found,
-                                 std::regex("cellsim_lab: memory ran out after cell ([0-9]+); stopped\n")))
-        << toTheEnd.err;
-    const std::string held = found[1];
-
-    how.arguments.back() = held;
-    const outcome asked = testing_support::run(how);
-    EXPECT_EQ(asked.exitStatus, 0) << asked.err;
-    EXPECT_EQ(asked.err, "");
-    const std::size_t cells = std::stoul(held);
-    const std::string expected = std::string(GetParam().generation) == "list" ? testing_support::listCellBlocks(cells)
-                                                                               : testing_support::treeCellTexts(cells);
-    // (Tree cells come in pairs: after an even count, the start of one more cell may follow.)
-    EXPECT_TRUE(asked.out.compare(0, expected.size(), expected) == 0) << "cells 1 to " << cells << " not all printed";
-}
-
-// 16 MiB runs out in an allocation, 32 MiB at a look of the budget.
-INSTANTIATE_TEST_SUITE_P(Limits, LabMemoryEnough,
-                         ::testing::Values(memoryCase{"list", 16}, memoryCase{"list", 32}, memoryCase{"tree", 16},
-                                           memoryCase{"tree", 32}),
-                         [](const auto& shown) {
-                             return std::string(shown.param.generation) + std::to_string(shown.param.addressSpaceMiB);
-                         });
 #endif
 
 // The pictures of a tree cell, for the page: drawn from the compositor's real objects, each
@@ -357,46 +321,193 @@ std::string fullPictureLines(const testing_support::strandProducts& first, const
            indent + "first markers of gene 6: Y (10 times)\n" + indent + "second markers of gene 6: Z (10 times)\n";
 }
 
-TEST(LabLabels, NameEveryLineOfAListCellAndExplainTheDash) {
-    const testing_support::strandProducts first = productsOf(stopInGene3);
-    ASSERT_EQ(first.protein3, "-MN");
-    const std::string expected =
-        "Cell 1\n  DNA:\n" + strandLines(first, 4, "    ") +
-        "  RNA list 1, transcripts of gene 0: GCAUGCGAC (20 times)\n"
-        "  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): GCAUGCGAC (10 times), then "
-        "GAAUUCGGA (10 times)\n"
-        "  proteins of gene 2: HIK (20 times)\n"
-        "  proteins of gene 3: -MN (20 times)\n"
-        "  proteins of gene 4: PQR (20 times)\n"
-        "  markers of gene 5: X (20 times)\n"
-        "  first markers of gene 6: Y (20 times)\n"
-        "  second markers of gene 6: Z (20 times)\n"
-        "  key: H histidine, I isoleucine, K lysine, M methionine, N asparagine, P proline, Q glutamine, "
-        "R arginine, - no amino acid: a stop codon (UAA, UAG or UGA)\n\n";
-    const outcome result = runLab({"--labels", "--cells", "1", "--strand", stopInGene3});
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, testing_support::asWritten(expected));
+// A list cell in the readable form. Cells 1, 2, 4, 8, ... still carry gene 0's transcripts in
+// their second RNA list; every other cell holds gene 1's alone.
+std::string readableListCell(std::size_t number, const testing_support::strandProducts& first, const std::string& key) {
+    const bool firstCellsLine = (number & (number - 1)) == 0;
+    return "Cell " + std::to_string(number) + "\n  DNA:\n" + strandLines(first, 4, "    ") +
+           "  RNA list 1, transcripts of gene 0: " + first.transcript0 + " (20 times)\n" +
+           "  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): " +
+           (firstCellsLine ? first.transcript0 + " (10 times), then " + first.transcript1 + " (10 times)\n"
+                           : first.transcript1 + " (20 times)\n") +
+           "  proteins of gene 2: " + first.protein2 + " (20 times)\n" + "  proteins of gene 3: " + first.protein3 +
+           " (20 times)\n" + "  proteins of gene 4: " + first.protein4 + " (20 times)\n" +
+           "  markers of gene 5: X (20 times)\n"
+           "  first markers of gene 6: Y (20 times)\n"
+           "  second markers of gene 6: Z (20 times)\n"
+           "  key: " +
+           key + "\n\n";
 }
 
-TEST(LabLabels, NameEveryPictureAndGroupOfATreeCell) {
+// Every tree cell holds the same pictures; only its number differs.
+std::string readableTreeCell(std::size_t number, const testing_support::strandProducts& first, const std::string& key) {
+    return "Cell " + std::to_string(number) + "\n  Picture 1, the cell as it is made:\n" +
+           strandLines(first, 2, "    ") + "    its picture, a group that holds one group of eight groups:\n" +
+           fullPictureLines(first, "      ") + "  Picture 2, its picture now holding its own long proteins:\n" +
+           strandLines(first, 2, "    ") +
+           "    its picture, three groups:\n"
+           "      proteins of bases 4 to 30: " +
+           first.longProteins[0] + " (20 times)\n      proteins of bases 7 to 33: " + first.longProteins[1] +
+           " (20 times)\n      proteins of bases 10 to 36: " + first.longProteins[2] + " (20 times)\n" +
+           "  Picture 3, after its double helix has replicated:\n" + strandLines(first, 4, "    ") +
+           "    its own picture: empty\n    the picture for its first daughter:\n" + fullPictureLines(first, "      ") +
+           "    the picture for its second daughter:\n" + fullPictureLines(first, "      ") + "  key: " + key + "\n\n";
+}
+
+template <typename Cell>
+std::string readableCells(Cell cell, std::size_t count, const testing_support::strandProducts& first,
+                          const std::string& key) {
+    std::string text;
+    for (std::size_t number = 1; number <= count; ++number) {
+        text += cell(number, first, key);
+    }
+    return text;
+}
+
+const std::string builtInListKey =
+    "H histidine, I isoleucine, K lysine, L leucine, M methionine, N asparagine, P proline, Q glutamine, R arginine";
+const std::string builtInTreeKey =
+    "C cysteine, D aspartic acid, E glutamic acid, F phenylalanine, G glycine, H histidine, I isoleucine, K lysine, "
+    "L leucine, M methionine, N asparagine, P proline, Q glutamine, R arginine";
+
+TEST(LabLabels, NameEveryLineOfEveryListCellAndExplainTheDash) {
+    // Nine cells: the second RNA list differs between cells on the first cell's line and the rest.
+    const testing_support::strandProducts first = productsOf(stopInGene3);
+    ASSERT_EQ(first.protein3, "-MN");
+    const std::string key =
+        "H histidine, I isoleucine, K lysine, M methionine, N asparagine, P proline, Q glutamine, "
+        "R arginine, - no amino acid: a stop codon (UAA, UAG or UGA)";
+    const outcome result = runLab({"--labels", "--cells", "9", "--strand", stopInGene3});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, testing_support::asWritten(readableCells(readableListCell, 9, first, key)));
+}
+
+TEST(LabLabels, NameEveryPictureAndGroupOfEveryTreeCell) {
+    const outcome result = runLab({"--generation", "tree", "--labels", "--cells", "3"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, testing_support::asWritten(readableCells(
+                              readableTreeCell, 3, testing_support::referenceProducts(), builtInTreeKey)));
+}
+
+#ifndef _WIN32
+// Output that cannot be written ends the lab as it ends the cell programs, in every form it
+// prints: one line naming the reason, status 1, never an abort.
+struct writeErrorCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    testing_support::outputMode output;
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const writeErrorCase& shown) {
+    return out << shown.name;
+}
+
+class LabWriteError : public ::testing::TestWithParam<writeErrorCase> {};
+
+TEST_P(LabWriteError, IsReportedInOneLineWithStatus1) {
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = GetParam().arguments;
+    how.output = GetParam().output;
+    const outcome result = testing_support::run(how);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, std::string("cellsim_lab: write error: ") + GetParam().reason + "\n");
+}
+
+using testing_support::outputMode;
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LabWriteError,
+    ::testing::Values(writeErrorCase{"Plain", {"--cells", "70"}, outputMode::devFull, "No space left on device"},
+                      writeErrorCase{
+                          "ListLabels", {"--labels", "--cells", "70"}, outputMode::devFull, "No space left on device"},
+                      writeErrorCase{"TreeLabels",
+                                     {"--generation", "tree", "--labels", "--cells", "1"},
+                                     outputMode::devFull,
+                                     "No space left on device"},
+                      writeErrorCase{"LabelsClosed",
+                                     {"--generation", "tree", "--labels", "--cells", "1"},
+                                     outputMode::closed,
+                                     "Bad file descriptor"},
+                      writeErrorCase{"Help", {"--help"}, outputMode::devFull, "No space left on device"},
+                      writeErrorCase{"HelpClosed", {"--help"}, outputMode::closed, "Bad file descriptor"}),
+    [](const auto& shown) { return std::string(shown.param.name); });
+
+TEST(LabWithLabels, ReportsAReaderThatLeftWhileBrokenPipesAreIgnored) {
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = {"--labels", "--cells", "100000"};
+    how.readLimit = 100;
+    how.ignoreSigpipe = true;
+    const outcome result = testing_support::run(how);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "cellsim_lab: write error: Broken pipe\n");
+}
+
+// Asked to stop (Ctrl-C, kill), the lab ends as the endless programs do: every cell it has
+// printed delivered whole, plainly or with labels, and then the signal.
+struct stopCase {
+    const char* generation;
+    bool labels;
+    int signalNumber;
+};
+
+std::ostream& operator<<(std::ostream& out, const stopCase& shown) {
+    return out << shown.generation << (shown.labels ? " --labels " : " ") << shown.signalNumber;
+}
+
+class LabStopRequest : public ::testing::TestWithParam<stopCase> {};
+
+TEST_P(LabStopRequest, EndsByTheSignalAfterTheLastWholeCell) {
+    const stopCase& stop = GetParam();
+    const std::string path = ::testing::TempDir() + "lab-stop-" + std::to_string(::getpid()) + ".txt";
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.output = testing_support::outputMode::file;
+    how.outputFile = path;
+    how.arguments = {"--generation", stop.generation, "--cells", "2147483647"};
+    if (stop.labels) {
+        how.arguments.emplace_back("--labels");
+    }
+    testing_support::runningProcess lab(how);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto bytesWritten = [&path] {
+        std::error_code notYet;
+        const std::uintmax_t bytes = std::filesystem::file_size(path, notYet);
+        return notYet ? 0 : bytes;
+    };
+    while (bytesWritten() <= 300000 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    lab.sendSignal(stop.signalNumber);
+    const outcome result = lab.awaitEnd(120);
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, stop.signalNumber);
+    const bool list = std::string(stop.generation) == "list";
+    const std::size_t cells = testing_support::occurrencesOf(text, list && !stop.labels ? "\nCell " : "Cell ");
+    EXPECT_GT(cells, 7u);
     const testing_support::strandProducts& first = testing_support::referenceProducts();
     const std::string expected =
-        "Cell 1\n  Picture 1, the cell as it is made:\n" + strandLines(first, 2, "    ") +
-        "    its picture, a group that holds one group of eight groups:\n" + fullPictureLines(first, "      ") +
-        "  Picture 2, its picture now holding its own long proteins:\n" + strandLines(first, 2, "    ") +
-        "    its picture, three groups:\n"
-        "      proteins of bases 4 to 30: CDEFGHIKL (20 times)\n"
-        "      proteins of bases 7 to 33: DEFGHIKLM (20 times)\n"
-        "      proteins of bases 10 to 36: EFGHIKLMN (20 times)\n"
-        "  Picture 3, after its double helix has replicated:\n" +
-        strandLines(first, 4, "    ") + "    its own picture: empty\n    the picture for its first daughter:\n" +
-        fullPictureLines(first, "      ") + "    the picture for its second daughter:\n" +
-        fullPictureLines(first, "      ") +
-        "  key: C cysteine, D aspartic acid, E glutamic acid, F phenylalanine, G glycine, H histidine, "
-        "I isoleucine, K lysine, L leucine, M methionine, N asparagine, P proline, Q glutamine, R arginine\n\n";
-    const outcome result = runLab({"--generation", "tree", "--labels", "--cells", "1"});
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, testing_support::asWritten(expected));
+        !stop.labels ? (list ? testing_support::listCellBlocks(cells) : testing_support::treeCellTexts(cells))
+                     : (list ? readableCells(readableListCell, cells, first, builtInListKey)
+                             : readableCells(readableTreeCell, cells, first, builtInTreeKey));
+    EXPECT_TRUE(text == expected) << "a file of " << text.size() << " bytes is not cells 1 to " << cells;
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, LabStopRequest,
+                         ::testing::Values(stopCase{"list", false, SIGINT}, stopCase{"tree", false, SIGTERM},
+                                           stopCase{"list", true, SIGTERM}, stopCase{"tree", true, SIGINT}),
+                         [](const auto& shown) {
+                             return std::string(shown.param.generation) + (shown.param.labels ? "Labels" : "") +
+                                    (shown.param.signalNumber == SIGINT ? "_SIGINT" : "_SIGTERM");
+                         });
+#endif
 
 }  // namespace

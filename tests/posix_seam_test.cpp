@@ -115,6 +115,15 @@ void noteThatItRan(void* /*unused*/) {
 }
 #endif
 
+TEST(MemoryFigures, ThePeakResidentSizeIsInBytesLikeTheCurrentOne) {
+    // Where /proc cannot be read, the budget takes the peak resident size in its place; the
+    // system gives it in KiB. The peak can never be below what is resident now.
+    const platform::memoryUse now = platform::currentUse();
+    const platform::memoryUse peak = platform::heldByAllocator();
+    ASSERT_GT(now.resident, std::size_t{0}) << "no /proc here to compare with";
+    EXPECT_GE(peak.resident, now.resident);
+}
+
 TEST(BackgroundHelper, StartsAndEndsWithoutAMallocArenaOfItsOwn) {
 #if defined(__GLIBC__)
     // An arena reserves 64 MiB of address space, which the memory budget cannot see without

@@ -13,7 +13,7 @@
 
 namespace testing_support {
 
-programInATerminal::programInATerminal(const std::string& path, bool ignoreHangup) {
+programInATerminal::programInATerminal(const std::string& path, bool ignoreHangup, input from) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname(master_) == nullptr) {
         return;
@@ -23,7 +23,7 @@ programInATerminal::programInATerminal(const std::string& path, bool ignoreHangu
     if (pid_ == 0) {
         setsid();
         const int opened = open(terminal.c_str(), O_RDWR);  // the session's controlling terminal
-        dup2(opened, STDIN_FILENO);
+        dup2(from == input::terminal ? opened : open("/dev/null", O_RDONLY), STDIN_FILENO);
         dup2(opened, STDOUT_FILENO);
         dup2(opened, STDERR_FILENO);
         signal(SIGHUP, ignoreHangup ? SIG_IGN : SIG_DFL);

@@ -12,7 +12,10 @@ namespace testing_support {
 // and closes it, as closing the window does. POSIX only.
 class programInATerminal {
 public:
-    explicit programInATerminal(const std::string& path, bool ignoreHangup = false);
+    // Standard input is the terminal too, or else the null device (`program < /dev/null`).
+    enum class input { terminal, none };
+
+    explicit programInATerminal(const std::string& path, bool ignoreHangup = false, input from = input::terminal);
     ~programInATerminal();
     programInATerminal(const programInATerminal&) = delete;
     programInATerminal& operator=(const programInATerminal&) = delete;

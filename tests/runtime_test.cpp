@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "runtime/memory_budget.h"
 #include "runtime/output_buffer.h"
+#include "runtime/program.h"
 #include "runtime/program_name.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -292,6 +296,54 @@ TEST(ProgramNameWithoutPath, FallsBackToTheProgramsOwnFile) {
     std::array<char, runtime::maximumNameLength + 1> name{};
     EXPECT_STREQ(runtime::programName(nullptr, name.data(), name.size()), "runtime_test");
 }
+
+#if GTEST_HAS_DEATH_TEST
+// Memory running out ends a cell program with status 3 and names its last whole cell, unless
+// the run was asked for a number of cells and has printed them all: then its work is done.
+// Both ways memory runs out are tried: the budget spent (std::bad_alloc) and a failed
+// allocation (the new-handler).
+struct memoryEnd {
+    const char* name;
+    unsigned long long printed;
+    unsigned long long wanted;  // 0: as many as memory holds
+    int status;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const memoryEnd& shown) {
+    return out << shown.name;
+}
+
+class CellProgramOutOfMemory : public ::testing::TestWithParam<memoryEnd> {};
+
+[[noreturn]] void runOutOfMemory(bool byBudget, const memoryEnd& run) {
+    std::exit(runtime::runCellProgram(
+        "cells",
+        [byBudget] {
+            std::cout << "a cell\n";
+            if (byBudget) {
+                throw std::bad_alloc();
+            }
+            std::get_new_handler()();
+        },
+        [&run] { return run.printed; }, run.wanted));
+}
+
+TEST_P(CellProgramOutOfMemory, EndsAsTheCellsPrintedSay) {
+    for (const bool byBudget : {true, false}) {
+        SCOPED_TRACE(byBudget ? "budget spent" : "allocation failed");
+        EXPECT_EXIT(runOutOfMemory(byBudget, GetParam()), ::testing::ExitedWithCode(GetParam().status),
+                    GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CellProgramOutOfMemory,
+    ::testing::Values(memoryEnd{"EveryCellAskedFor", 5, 5, 0, "^$"}, memoryEnd{"MoreThanAskedFor", 6, 5, 0, "^$"},
+                      memoryEnd{"FewerThanAskedFor", 4, 5, 3, "^cells: memory ran out after cell 4; stopped\n$"},
+                      memoryEnd{"Endless", 9, 0, 3, "^cells: memory ran out after cell 9; stopped\n$"}),
+    [](const auto& shown) { return std::string(shown.param.name); });
+#endif
 
 TEST(Platform, DescribesAnErrorOnOneLineWithoutAClosingFullStop) {
     char reason[256];

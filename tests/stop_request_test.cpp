@@ -163,14 +163,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramStopping,
 
 TEST_P(EndlessProgramStopping, EndsByTheHangupWhenItsTerminalIsClosed) {
     // The system fails writes to a hung-up terminal before its SIGHUP arrives; the program must
-    // still end by that signal, not report a write error to a terminal nobody sees.
-    testing_support::programInATerminal shown(GetParam().path);
-    ASSERT_TRUE(shown.started());
-    ASSERT_TRUE(shown.showsUntil([](const std::string& text) { return text.size() > 100000; }));
-    const std::optional<int> status = shown.hangUpAndAwaitEnd();
-    ASSERT_TRUE(status.has_value()) << "still running after the hangup";
-    EXPECT_TRUE(WIFSIGNALED(*status)) << "exited with status " << WEXITSTATUS(*status);
-    EXPECT_EQ(WIFSIGNALED(*status) ? WTERMSIG(*status) : 0, SIGHUP);
+    // still end by that signal, not report a write error to a terminal nobody sees. It is the
+    // output's terminal that hung up, whatever its input is.
+    using input = testing_support::programInATerminal::input;
+    for (const input from : {input::terminal, input::none}) {
+        SCOPED_TRACE(from == input::terminal ? "input from the terminal" : "input from /dev/null");
+        testing_support::programInATerminal shown(GetParam().path, false, from);
+        ASSERT_TRUE(shown.started());
+        ASSERT_TRUE(shown.showsUntil([](const std::string& text) { return text.size() > 100000; }));
+        const std::optional<int> status = shown.hangUpAndAwaitEnd();
+        ASSERT_TRUE(status.has_value()) << "still running after the hangup";
+        EXPECT_TRUE(WIFSIGNALED(*status)) << "exited with status " << WEXITSTATUS(*status);
+        EXPECT_EQ(WIFSIGNALED(*status) ? WTERMSIG(*status) : 0, SIGHUP);
+    }
 }
 
 TEST_P(EndlessProgramStopping, ReportsAClosedTerminalWhileTheHangupIsIgnored) {
