@@ -6,6 +6,10 @@
 'use strict';
 
 const builtInStrand = 'CGTACGCTG CTTAAGCCT GTGTATTTT GATTACTTG GGTGTTTCT TCGTGTCAT ACCATGCGG ACACTACTC';
+// The longest strand the page hands to the lab, blanks included: a strand needs 72 bases, and a
+// text of megabytes would only be refused after seconds of work (or not at all, where it is
+// too large for a program's arguments).
+const labLongestStrand = 1000;
 
 const labElement = (id) => document.getElementById(id);
 const labStrand = labElement('lab-strand');
@@ -98,18 +102,24 @@ function splitCells(text, startsAtLineEnd) {
 async function growCells(strand, generation, cells) {
     const args = ['--generation', generation, '--strand', strand, '--cells', String(cells)];
     const [exact, readable] = await Promise.all([runToEnd('cellsim_lab', args), runToEnd('cellsim_lab', [...args, '--labels'])]);
+    // Where memory ran out, each run names the last cell it printed whole: those are shown.
+    let wholeCells = Infinity;
     for (const result of [exact, readable]) {
         if (result.failed) {
             return { problem: `cellsim_lab could not run: ${result.failed}.` };
         }
-        if (result.status !== 0) {
+        const ranOut = result.status === 3 ? /memory ran out after cell (\d+);/.exec(result.errors) : null;
+        if (ranOut && Number(ranOut[1]) > 0) {
+            wholeCells = Math.min(wholeCells, Number(ranOut[1]));
+        } else if (result.status !== 0) {
             // The program's own sentence, without its name.
             return { refused: result.errors.trim().replace(/^cellsim_lab: /, ''), status: result.status };
         }
     }
     return {
-        exact: splitCells(exact.text, generation === 'list'),
-        readable: splitCells(readable.text, false),
+        exact: splitCells(exact.text, generation === 'list').slice(0, wholeCells),
+        readable: splitCells(readable.text, false).slice(0, wholeCells),
+        ranOutAfter: Number.isFinite(wholeCells) ? wholeCells : null,
     };
 }
 
@@ -137,7 +147,7 @@ function updateButtons() {
     labButtons.step.disabled = !more;
     labButtons.pause.disabled = !more || lab.timer === null;
     labButtons.goOn.disabled = !more || lab.timer !== null;
-    labButtons.compare.disabled = run === null;
+    labButtons.compare.disabled = run === null || run.comparing;
     const focused = document.activeElement;
     if (focused && focused.disabled) {
         labButtons.run.focus();
@@ -165,15 +175,23 @@ function goOn() {
             showNextCell();
         }
         if (lab.shown < lab.run.exact.length) {
+            labSay(`Cell ${lab.shown} of ${lab.run.exact.length}.`);
             lab.timer = setTimeout(step, pace() === 0 ? 0 : 1000 / pace());
         } else {
             lab.timer = null;
-            labSay(`All ${lab.run.exact.length} cells are shown.`);
+            labSay(allShown(lab.run));
         }
         updateButtons();
     };
     lab.timer = setTimeout(step, 0);
     updateButtons();
+}
+
+// What the status says once every cell of a run is shown.
+function allShown(run) {
+    const shown = run.exact.length === 1 ? 'The one cell is shown.' : `All ${run.exact.length} cells are shown.`;
+    return run.ranOutAfter === null ? shown
+        : `${shown} Memory ran out after cell ${run.ranOutAfter}, before all ${run.cells} were made: more memory (?memory= in the address) or fewer cells.`;
 }
 
 function pause() {
@@ -185,7 +203,7 @@ function pause() {
 function stepOnce() {
     stopTimer();
     showNextCell();
-    labSay(`Cell ${lab.shown} of ${lab.run.exact.length}.`);
+    labSay(lab.shown < lab.run.exact.length ? `Cell ${lab.shown} of ${lab.run.exact.length}.` : allShown(lab.run));
     updateButtons();
 }
 
@@ -241,7 +259,7 @@ async function drawPictures(strand) {
 
 function showComparison() {
     const run = lab.run;
-    if (!run.builtIn || lab.selected === 0) {
+    if (!run.builtIn || lab.selected === 0 || lab.selected > run.builtIn.readable.length) {
         labComparisonBox.hidden = true;
         return;
     }
@@ -264,18 +282,31 @@ function showComparison() {
 
 async function compare() {
     const run = lab.run;
-    if (run.builtIn) {
+    if (!run || run.builtIn || run.comparing) {
         return;
     }
-    labButtons.compare.disabled = true;
+    // One comparison at a time: the button stays disabled until this one has its answer.
+    run.comparing = true;
+    updateButtons();
     labSay('Growing the built-in strand\'s cells to compare.');
-    const builtIn = await growCells(builtInStrand, run.generation, run.cells);
+    let builtIn;
+    try {
+        builtIn = await growCells(builtInStrand, run.generation, run.cells);
+    } finally {
+        run.comparing = false;
+        if (run === lab.run) {
+            updateButtons();
+        }
+    }
     if (run !== lab.run) {
         return;
     }
     if (!builtIn.exact) {
         labSay(builtIn.problem ?? builtIn.refused, true);
         return;
+    }
+    if (builtIn.exact.length < run.exact.length) {
+        labSay(`The built-in strand's cells ran out of memory after cell ${builtIn.exact.length}; only those can be compared.`, true);
     }
     run.builtIn = builtIn;
     labSay('Marked: the molecules of your cell that differ from the built-in strand\'s.');
@@ -290,9 +321,19 @@ function strandInGenes(text) {
     return bases.match(/.{1,9}/g)?.join(' ') ?? '';
 }
 
+// The strand as the lab is handed it: every blank a learner may paste (line breaks, tabs,
+// no-break spaces) one space, as Change the base reads them.
+function strandAsTyped(text) {
+    return text.replace(/\s+/g, ' ').trim();
+}
+
 function changeBase() {
     const number = Number(labElement('lab-base-number').value);
     const bases = labStrand.value.replace(/\s+/g, '').split('');
+    if (bases.length === 0) {
+        refuseStrand('The strand is empty: type one, or press The built-in strand.');
+        return;
+    }
     if (!Number.isInteger(number) || number < 1 || number > bases.length) {
         refuseStrand(`Base number is a whole number from 1 to ${bases.length}.`);
         return;
@@ -316,7 +357,13 @@ async function startLab(event) {
         labSay(`Cells is a whole number from 1 to ${labMostCells} here (cellsim_lab on a console takes more).`, true);
         return;
     }
-    const strand = labStrand.value;
+    const strand = strandAsTyped(labStrand.value);
+    if (strand.length > labLongestStrand) {
+        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs 72 bases (eight genes of nine), and the page takes at most ${labLongestStrand} characters with blanks.`);
+        labSay('The strand was refused: see under it.', true);
+        labStrand.focus();
+        return;
+    }
     lab.run = null;
     lab.shown = 0;
     lab.selected = 0;
@@ -329,12 +376,19 @@ async function startLab(event) {
     updateButtons();
     labButtons.run.disabled = true;
     labSay('cellsim_lab is growing the cells.');
-    const grown = await growCells(strand, generation, cells);
-    labButtons.run.disabled = false;
+    let grown;
+    try {
+        grown = await growCells(strand, generation, cells);
+    } catch (error) {
+        grown = { problem: `cellsim_lab could not run: ${error.message}.` };
+    } finally {
+        // Whatever happened to the run, the next one can start.
+        labButtons.run.disabled = false;
+    }
     if (!grown.exact) {
         if (grown.status === 2 && /strand/.test(grown.refused)) {
             refuseStrand(`${grown.refused[0].toUpperCase()}${grown.refused.slice(1)}.`);
-            labSay('The strand was refused: see beside it.', true);
+            labSay('The strand was refused: see under it.', true);
             labStrand.focus();
         } else {
             labSay(grown.problem ?? `${grown.refused} (status ${grown.status})`, true);
@@ -342,13 +396,13 @@ async function startLab(event) {
         return;
     }
     refuseStrand('');
-    lab.run = { generation, cells, strand, ...grown, total: grown.exact.length, builtIn: null, picturesDrawn: false };
+    lab.run = { generation, cells, strand, ...grown, total: grown.exact.length, builtIn: null, comparing: false, picturesDrawn: false };
     window.cellsimLab = lab;
     if (generation === 'tree') {
         labElement('lab-pictures-box').hidden = false;
         drawPictures(strand);
     }
-    labSay(`${grown.exact.length} cells grown; showing them one by one.`);
+    labSay(grown.exact.length === 1 ? 'One cell grown; showing it.' : `${grown.exact.length} cells grown; showing them one by one.`);
     if (pace() === 0) {
         goOn();
     } else {

@@ -34,6 +34,12 @@ function readAssets() {
 }
 const assets = readAssets();
 
+// Text from the address as a sentence shows it: controls, and the marks that turn the direction
+// of the text after them (U+202E), each as '?', so that the sentence reads as it is.
+function shownSafely(text) {
+    return text.replace(/[\p{Cc}\p{Cf}]/gu, '?');
+}
+
 // The memory a program may use, in MiB: ?memory=MiB in the address, else 1024.
 const defaultMemoryMiB = 1024;
 function memoryFromAddress() {
@@ -47,7 +53,7 @@ function memoryFromAddress() {
     }
     return {
         mib: defaultMemoryMiB,
-        problem: `The address asks for memory=${asked}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
+        problem: `The address asks for memory=${shownSafely(asked)}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
     };
 }
 const memory = memoryFromAddress();

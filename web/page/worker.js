@@ -157,6 +157,14 @@ function start({ program, arguments: programArguments = [], memoryLimit, script,
     }
 }
 
+// A program that fails where nothing waits for it (a promise of the module's own that rejects,
+// as a trap in its WebAssembly does) must still end the run, or the page would wait for good.
+self.addEventListener('unhandledrejection', (event) => {
+    event.preventDefault();
+    report({ kind: 'failed', text: String(event.reason?.message ?? event.reason) });
+    ended = true;
+});
+
 self.onmessage = ({ data }) => {
     if (data.kind === 'start') {
         start(data);
