@@ -30,8 +30,11 @@ struct launch {
     // small pieces leave the program's pipe room for only part of a write.
     std::size_t readPieceBytes = std::numeric_limits<std::size_t>::max();
     bool nonBlockingOutput = false;  // the output pipe set O_NONBLOCK, as some parents leave it
-    bool socketOutput = false;       // captured through a loopback TCP connection, not a pipe (POSIX)
-    int readDelayMilliseconds = 0;   // the reader starts this late
+    // The output pipe's capacity in bytes, 0 for the system's own (Linux: F_SETPIPE_SZ, a page
+    // at least). A non-blocking pipe smaller than a write takes only part of it each time.
+    std::size_t outputPipeBytes = 0;
+    bool socketOutput = false;      // captured through a loopback TCP connection, not a pipe (POSIX)
+    int readDelayMilliseconds = 0;  // the reader starts this late
     bool ignoreSigpipe = false;
     std::vector<int> ignoredSignals;    // ignored from the start, as nohup does for SIGHUP
     std::size_t addressSpaceLimit = 0;  // bytes, 0 for none (ulimit -v)

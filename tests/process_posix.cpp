@@ -74,6 +74,11 @@ void closeIfOpen(int& descriptor) {
         if (how.nonBlockingOutput) {
             fcntl(out.write, F_SETFL, fcntl(out.write, F_GETFL) | O_NONBLOCK);
         }
+#ifdef F_SETPIPE_SZ
+        if (how.outputPipeBytes != 0 && fcntl(out.write, F_SETPIPE_SZ, static_cast<int>(how.outputPipeBytes)) < 0) {
+            _exit(126);
+        }
+#endif
         dup2(out.write, STDOUT_FILENO);
         break;
     case outputMode::file: dup2(open(how.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO); break;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The four programs as the process tests run them, each with the text of its first cells
 // as the rules give it. The paths come from the build.
@@ -17,6 +18,7 @@ struct program {
     const char* name;
     const char* path;
     std::string (*cells)(std::size_t count);  // cells 1 to count, as this generation prints them
+    std::vector<std::string> arguments = {};  // what it is started with
 };
 
 inline std::ostream& operator<<(std::ostream& out, const program& shown) {
@@ -31,6 +33,8 @@ inline const program listCapped{"listcell_capped", LISTCELL_CAPPED, listCellBloc
 inline const program listEndless{"listcell_endless", LISTCELL_ENDLESS, listCellBlocks};
 inline const program treeCapped{"treecell_capped", TREECELL_CAPPED, treeCellTexts};
 inline const program treeEndless{"treecell_endless", TREECELL_ENDLESS, treeCellTexts};
+// The lab asked for more cells than memory holds runs as an endless program does.
+inline const program labEndless{"cellsim_lab", CELLSIM_LAB, listCellBlocks, {"--cells", "2147483647"}};
 
 inline const std::string prompt = "Press any key . . .";
 

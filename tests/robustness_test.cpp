@@ -95,6 +95,30 @@ TEST_P(EndlessReader, DeliversEveryByteToASmallPieceReaderOfANonBlockingPipe) {
                                         << (result.out.size() == expected.size() ? "different" : "not as many");
 }
 
+INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless), programName);
+
+class PartialWrites : public ::testing::TestWithParam<program> {};
+
+TEST_P(PartialWrites, DeliverEveryByteThroughAPipeThatTakesOnlyAPageAtATime) {
+    // A non-blocking pipe of one page takes at most 4 KiB of each 64 KiB write: the system's
+    // write returns part of a piece every time, and the rest must follow, in order. (The tree
+    // programs write a line at a time, which such a pipe takes whole or not at all.)
+    launch how(GetParam().path);
+    how.arguments = GetParam().arguments;
+    how.nonBlockingOutput = true;
+    how.outputPipeBytes = 4096;
+    how.readPieceBytes = 1000;
+    const std::string expected = GetParam().cells(300);
+    how.readLimit = expected.size();
+    const outcome result = testing_support::run(how);
+    ASSERT_NE(result.exitStatus, 126) << "the pipe's size could not be set";
+    EXPECT_TRUE(result.out == expected) << "got " << result.out.size() << " bytes, "
+                                        << (result.out.size() == expected.size() ? "different" : "not as many");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PartialWrites,
+                         ::testing::Values(listEndless, treeEndless, testing_support::labEndless), programName);
+
 TEST_P(EndlessReader, EndsQuietlyWhenTheReaderOfASocketLeaves) {
     // A socket's reader that leaves with text unread resets the connection: that is a reader
     // that left, as with a pipe, not a failure to report.
@@ -114,8 +138,6 @@ TEST_P(EndlessReader, ReportsAResetSocketWhileBrokenPipesAreIgnored) {
     how.ignoreSigpipe = true;
     expectWriteError(testing_support::run(how), GetParam(), "Connection reset by peer");
 }
-
-INSTANTIATE_TEST_SUITE_P(Programs, EndlessReader, ::testing::Values(listEndless, treeEndless), programName);
 
 // The endless programs under a small memory limit: they must stop in order, with every
 // cell printed so far delivered whole and numbered without a gap.

@@ -354,6 +354,14 @@ describe(`the web page in ${engine}`, () => {
         await page.close();
     });
 
+    test('a ?memory= that would turn the sentence around is shown with the turn masked', async () => {
+        const page = await openPage(`${siteAddress()}?memory=%E2%80%AE46`);
+        const said = await statusText(page);
+        assert.ok(said.startsWith('The address asks for memory=?46, but'), said);
+        assert.ok(!/[\u202a-\u202e\u2066-\u2069]/.test(said), 'a direction mark reached the sentence');
+        await closeWithoutErrors(page);
+    });
+
     test('a bad ?memory= is named in one sentence and nothing runs', async () => {
         const page = await openPage(`${siteAddress()}?memory=lots`);
         assert.equal(
@@ -524,6 +532,110 @@ describe(`the lab in ${engine}`, () => {
         assert.match(pictures[1], /polymer\s*CDEFGYIKL/);
         await page.waitFor(() => window.cellsimLab.shown === 3);
         assert.ok((await labShown(page)).exact === expectedCells('treecell', 3, changed), 'the tree cells differ from the rules\' cells');
+        await closeWithoutErrors(page);
+    });
+
+    const labStatusText = (page) => page.evaluate(() => document.getElementById('lab-status').textContent);
+
+    test('a strand pasted over lines, with tabs and no-break spaces between its genes, grows as typed', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        const blanks = ['\n', '\t', '\u00a0', '\r\n', ' \n ', '\u00a0\u00a0', '\n'];
+        const genes = changed.match(/.{9}/g);
+        await page.evaluate((pasted) => {
+            document.getElementById('lab-strand').value = pasted;
+            document.getElementById('lab-pace').value = '0';
+        }, genes.map((gene, i) => gene + (blanks[i] ?? '')).join(''));
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
+        assert.ok((await labShown(page)).exact === expectedCells('listcell', 7, changed), 'the pasted strand grew other cells');
+        await closeWithoutErrors(page);
+    });
+
+    test('a strand far too long is refused before any work, and the lab runs again after it', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate(() => {
+            document.getElementById('lab-strand').value = 'A'.repeat(8 << 20);
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => document.getElementById('lab-strand-problem').textContent !== '');
+        assert.equal(
+            await page.evaluate(() => document.getElementById('lab-strand-problem').textContent),
+            'The strand is 8,388,608 characters long; it needs 72 bases (eight genes of nine), and the page takes at most 1000 characters with blanks.',
+        );
+        assert.equal(await page.evaluate(() => document.getElementById('lab-run').disabled), false);
+        await page.click('#lab-built-in');
+        await page.evaluate(() => {
+            document.getElementById('lab-pace').value = '0';
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
+        assert.ok((await labShown(page)).exact === expectedCells('listcell', 7), 'the built-in strand did not grow after the refusal');
+        assert.equal(await page.evaluate(() => document.getElementById('lab-strand-problem').textContent), '');
+        await closeWithoutErrors(page);
+    });
+
+    test('Compare grows the built-in strand\'s cells once, however often it is pressed', async () => {
+        const page = await openPage();
+        // A slow pace, so that the cells still appear while the comparison grows.
+        await growInLab(page, { cells: 20, pace: '10' });
+        const workers = await page.evaluate(async () => {
+            let made = 0;
+            const Original = window.Worker;
+            window.Worker = class extends Original {
+                constructor(...args) {
+                    super(...args);
+                    made += 1;
+                }
+            };
+            const compare = document.getElementById('lab-compare');
+            while (document.getElementById('lab-comparison-box').hidden) {
+                compare.click();
+                await new Promise((resolve) => setTimeout(resolve, 20));
+            }
+            window.Worker = Original;
+            return made;
+        });
+        // One run of the lab for the exact text, one for the readable form.
+        assert.equal(workers, 2);
+        await closeWithoutErrors(page);
+    });
+
+    test('the status follows the cells as they appear, and speaks of one cell as one', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 20, pace: '10' });
+        await page.waitFor(() => window.cellsimLab.shown >= 3);
+        await page.click('#lab-pause');
+        const paused = await page.evaluate(() => window.cellsimLab.shown);
+        assert.equal(await labStatusText(page), `Paused after cell ${paused} of 20: Step shows one more, Go on the rest.`);
+        await page.click('#lab-step');
+        assert.equal(await labStatusText(page), `Cell ${paused + 1} of 20.`);
+        await page.click('#lab-go-on');
+        const followed = await page.waitFor(() => {
+            const shown = window.cellsimLab.shown;
+            const status = document.getElementById('lab-status').textContent;
+            return shown > 3 && shown < 20 ? { shown, status } : null;
+        });
+        assert.equal(followed.status, `Cell ${followed.shown} of 20.`);
+        await page.waitFor(() => document.getElementById('lab-status').textContent === 'All 20 cells are shown.');
+
+        await growInLab(page, { cells: 1 });
+        await page.waitFor(() => document.getElementById('lab-status').textContent === 'The one cell is shown.');
+        await closeWithoutErrors(page);
+    });
+
+    test('Change the base on an empty strand says that it is empty', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate(() => {
+            document.getElementById('lab-strand').value = ' \n ';
+        });
+        await page.click('#lab-change-base');
+        assert.equal(
+            await page.evaluate(() => document.getElementById('lab-strand-problem').textContent),
+            'The strand is empty: type one, or press The built-in strand.',
+        );
         await closeWithoutErrors(page);
     });
 

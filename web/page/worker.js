@@ -161,6 +161,10 @@ function start({ program, arguments: programArguments = [], memoryLimit, script,
 // as a trap in its WebAssembly does) must still end the run, or the page would wait for good.
 self.addEventListener('unhandledrejection', (event) => {
     event.preventDefault();
+    if (event.reason?.name === 'ExitStatus') {
+        reportExit(event.reason.status);
+        return;
+    }
     report({ kind: 'failed', text: String(event.reason?.message ?? event.reason) });
     ended = true;
 });
