@@ -625,6 +625,22 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    test('with ?memory=16 the list cells printed before memory ran out are shown, and the status says why there are no more', async () => {
+        const page = await openPage(`${siteAddress()}?memory=16`);
+        await growInLab(page, { cells: 127 });
+        const status = await page.waitFor(() => {
+            const text = document.getElementById('lab-status').textContent;
+            return /are shown\.|could not|status/.test(text) ? text : null;
+        });
+        const ranOut = /^Memory ran out after cell (\d+) of the 127 asked for: those \1 cells are shown\.$/.exec(status);
+        assert.ok(ranOut, status);
+        const { shown, exact } = await labShown(page);
+        assert.equal(shown, Number(ranOut[1]));
+        assert.ok(shown > 7 && shown < 127, `${shown} cells`);
+        assert.ok(exact === expectedCells('listcell', shown, changed), 'the cells shown are not cells 1 to the last printed');
+        await closeWithoutErrors(page);
+    });
+
     test('Change the base on an empty strand says that it is empty', async () => {
         const page = await openPage();
         await page.waitFor(() => !document.getElementById('lab-run').disabled);

@@ -189,9 +189,10 @@ function goOn() {
 
 // What the status says once every cell of a run is shown.
 function allShown(run) {
-    const shown = run.exact.length === 1 ? 'The one cell is shown.' : `All ${run.exact.length} cells are shown.`;
-    return run.ranOutAfter === null ? shown
-        : `${shown} Memory ran out after cell ${run.ranOutAfter}, before all ${run.cells} were made: more memory (?memory= in the address) or fewer cells.`;
+    if (run.ranOutAfter !== null) {
+        return `Memory ran out after cell ${run.ranOutAfter} of the ${run.cells} asked for: those ${run.ranOutAfter} cells are shown.`;
+    }
+    return run.exact.length === 1 ? 'The one cell is shown.' : `All ${run.exact.length} cells are shown.`;
 }
 
 function pause() {
