@@ -61,7 +61,7 @@ bool isMasked(std::string_view text, std::size_t length) {
     case 2: return (lead == 0xc2 && byteAt(1) <= 0x9f) || (lead == 0xd8 && byteAt(1) == 0x9c);
     case 3:
         return lead == 0xe2 && ((byteAt(1) == 0x80 && (byteAt(2) == 0x8e || byteAt(2) == 0x8f ||
-                                                        (byteAt(2) >= 0xaa && byteAt(2) <= 0xae))) ||
+                                                       (byteAt(2) >= 0xaa && byteAt(2) <= 0xae))) ||
                                 (byteAt(1) == 0x81 && byteAt(2) >= 0xa6 && byteAt(2) <= 0xa9));
     default: return false;
     }
