@@ -277,8 +277,8 @@ const std::vector<nameCase> nameCases = {
     // Marks that turn the direction of what follows could make a message read otherwise.
     {"RightToLeftOverride",
      "cells\xe2\x80\xae"
-     "txt.exe",
-     "cells?txt.exe"},
+     "fdp.txt",
+     "cells?fdp.txt"},
     {"DirectionMarksEmbeddingsAndIsolates",
      "\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9\xd8\x9c", "???????"},
     {"LongNameCutBetweenCharacters", std::string(runtime::maximumNameLength - 1, 'x') + "\xc4\x9b",
