@@ -7,6 +7,7 @@
 #include "lab/readable_output.h"
 #include "listgen/printing.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <sstream>
@@ -48,6 +49,39 @@ std::string replacedBlock(const std::string& text, const std::string& name, cons
     return text.substr(0, from + begin.size()) + "\n" + table + "\n" + text.substr(to);
 }
 
+// `text` in lines of at most `width` characters, each after `indent`, broken only after a
+// comma where it has commas ("H histidine, I isoleucine, ..."), else between words.
+std::string wrapped(const std::string& text, const std::string& indent, std::size_t width) {
+    const std::string separator = text.find(", ") != std::string::npos ? ", " : " ";
+    std::string lines;
+    std::string line = indent;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find(separator, from), text.size());
+        const std::string item = text.substr(from, end - from) + (end < text.size() ? separator : "");
+        if (line.size() > indent.size() && line.size() + item.size() > width + (end < text.size() ? 1 : 0)) {
+            lines += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+            line = indent;
+        }
+        line += item;
+        from = end + separator.size();
+    }
+    return lines + line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+}
+
+// A line too long for the page broken after its label ("strand 2, pairs with strand 1:"),
+// its molecules on the lines below, indented further.
+std::string brokenAfterItsLabel(const std::string& line, std::size_t width) {
+    if (line.size() <= width) {
+        return line + "\n";
+    }
+    const std::string indent(line.find_first_not_of(' '), ' ');
+    const std::size_t label = line.find(": ");
+    if (label == std::string::npos) {
+        return wrapped(line, indent, width);
+    }
+    return line.substr(0, label + 1) + "\n" + wrapped(line.substr(label + 2), indent + "    ", width);
+}
+
 }  // namespace
 
 std::string codonTable() {
@@ -82,22 +116,25 @@ std::string aminoAcidKey() {
     return table;
 }
 
-std::string readableFirstListCell() {
+std::string readableFirstListCell(std::size_t lineWidth) {
     std::ostringstream text;
     {
         const readableOutput readable(text, generation::list);
         listgen::printCell(text, 1, firstListCell(genes::referenceStrand));
     }
     // The readable form closes each cell with an empty line, which the block does not need.
-    std::string cell = text.str();
-    cell.pop_back();
+    std::istringstream lines(text.str());
+    std::string cell;
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+        cell += brokenAfterItsLabel(line, lineWidth);
+    }
     return "```\n" + cell + "```\n";
 }
 
 std::string withLessonTables(const std::string& text) {
     std::string written = replacedBlock(text, "codon table", codonTable());
     written = replacedBlock(written, "amino-acid key", aminoAcidKey());
-    return replacedBlock(written, "list cell 1", readableFirstListCell());
+    return replacedBlock(written, "list cell 1", readableFirstListCell(printedLineWidth));
 }
 
 }  // namespace lab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lab {
@@ -16,13 +17,18 @@ std::string codonTable();
 // the stop codons, which code none ('-' in a protein).
 std::string aminoAcidKey();
 
+// The most characters a line of a cell may hold in the printed lesson: 8.5 pt monospace
+// across an A4 page's 178 mm of text, less the block's padding.
+constexpr std::size_t printedLineWidth = 96;
+
 // Cell 1 of the list cells grown from the built-in strand, in the readable form, as a
-// Markdown code block.
-std::string readableFirstListCell();
+// Markdown code block. A line longer than `lineWidth` is broken after its label, its molecules
+// on the lines below it, indented further, so that a printed strand never wraps mid-gene.
+std::string readableFirstListCell(std::size_t lineWidth);
 
 // `text` with the lines between "<!-- codon table -->" and "<!-- /codon table -->" replaced
-// by codonTable(), and likewise for "amino-acid key" and "list cell 1"; text without the
-// markers is unchanged.
+// by codonTable(), and likewise for "amino-acid key" and "list cell 1" (at printedLineWidth);
+// text without the markers is unchanged.
 std::string withLessonTables(const std::string& text);
 
 }  // namespace lab

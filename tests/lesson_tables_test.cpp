@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // The genetic code the lesson material prints, against the code as a textbook lists it.
 namespace {
@@ -42,8 +44,26 @@ TEST(LessonTables, TheKeyNamesEachAminoAcidWithAllItsCodons) {
     }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 TEST(LessonTables, TheReadableCellIsCellOneOfTheListCells) {
-    const std::string cell = lab::readableFirstListCell();
+    const std::string cell = lab::readableFirstListCell(1000);
     EXPECT_EQ(cell.rfind("```\nCell 1\n  DNA:\n", 0), 0u) << cell;
     EXPECT_NE(cell.find("\n  proteins of gene 2: HIK (20 times)\n"), std::string::npos) << cell;
     EXPECT_NE(cell.find("\n  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): GCAUGCGAC "
@@ -51,6 +71,21 @@ TEST(LessonTables, TheReadableCellIsCellOneOfTheListCells) {
               std::string::npos)
         << cell;
     EXPECT_EQ(cell.substr(cell.size() - 5), "\n```\n") << cell;
+}
+
+TEST(LessonTables, ThePrintedCellBreaksLongLinesAfterTheirLabelsAndKeepsEveryWord) {
+    const std::string whole = lab::readableFirstListCell(1000);
+    const std::string printed = lab::readableFirstListCell(lab::printedLineWidth);
+    for (const std::string& line : linesOf(printed)) {
+        EXPECT_LE(line.size(), lab::printedLineWidth) << line;
+    }
+    EXPECT_EQ(wordsOf(printed), wordsOf(whole));
+    // A strand stays whole on its own line, under its label.
+    EXPECT_NE(printed.find("\n    strand 2, pairs with strand 1:\n        GCATGCGAC GAATTCGGA CACATAAAA CTAATGAAC "
+                           "CCACAAAGA AGCACAGTA TGGTACGCC TGTGATGAG\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("\n  proteins of gene 2: HIK (20 times)\n"), std::string::npos) << printed;
 }
 
 TEST(LessonTables, OnlyTheMarkedBlocksAreMadeAgain) {

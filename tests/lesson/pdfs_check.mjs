@@ -83,3 +83,78 @@ test('every picture of the guide prints its smallest text at 8.5 pt or more', ()
     }
     assert.deepEqual(small, []);
 });
+
+// ---- Print that works in class ------------------------------------------------------------
+
+const docsFolder = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'docs');
+const sameWords = (text) => text.replace(/[^A-Za-z0-9]+/g, ' ').trim().toLowerCase();
+
+// The lines of each page as pdftotext lays them out: their text and where they stand.
+function linesByPage(pdf) {
+    const layout = run('pdftotext', '-bbox-layout', pdf, '-');
+    return layout.split('<page ').slice(1).map((page) => {
+        const [, width, height] = /^width="([\d.]+)" height="([\d.]+)"/.exec(page).map(Number);
+        const lines = [...page.matchAll(/<line xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([\s\S]*?)<\/line>/g)]
+            .map(([, yMin, yMax, words]) => ({
+                yMin: Number(yMin),
+                yMax: Number(yMax),
+                text: [...words.matchAll(/>([^<]*)<\/word>/g)].map((word) => word[1]).join(' '),
+            }));
+        return { width, height, lines };
+    });
+}
+
+// print.css's bottom margin, where only the page number stands.
+const bottomMargin = (20 / 25.4) * 72;
+
+for (const document of ['guide', 'worksheet', 'teachers']) {
+    const pdf = join(folder, `${document}.pdf`);
+
+    test(`${document}.pdf: no heading stands in the last fifth of a page`, () => {
+        const markdown = readFileSync(join(docsFolder, `${document}.md`), 'utf8');
+        const headings = new Set([...markdown.matchAll(/^#{1,2} (.+)$/gm)].map((found) => sameWords(found[1])));
+        const low = [];
+        linesByPage(pdf).forEach((page, index) => {
+            for (const line of page.lines) {
+                if (headings.has(sameWords(line.text)) && line.yMin > 0.8 * page.height) {
+                    low.push(`"${line.text}" on page ${index + 1}`);
+                }
+            }
+        });
+        assert.deepEqual(low, []);
+    });
+
+    test(`${document}.pdf: no page but the last is more than half empty`, () => {
+        const pages = linesByPage(pdf);
+        const empty = [];
+        pages.slice(0, -1).forEach((page, index) => {
+            const text = page.lines.filter((line) => line.yMax < page.height - bottomMargin);
+            const lowest = Math.max(0, ...text.map((line) => line.yMax));
+            // A page of a wide picture, on its side, holds the picture more than text.
+            if (page.width < page.height && lowest < page.height / 2) {
+                empty.push(`page ${index + 1} ends at ${Math.round((100 * lowest) / page.height)}%`);
+            }
+        });
+        assert.deepEqual(empty, []);
+    });
+}
+
+test('worksheet.pdf letters its sub-questions a, b, c, as the questions refer to them', () => {
+    const text = run('pdftotext', '-layout', join(folder, 'worksheet.pdf'), '-');
+    assert.match(text, /\ba\.\s+How many strands/);
+    assert.match(text, /\bb\.\s+Strand 2 is made/);
+    assert.doesNotMatch(text, /\b[12]\.\s+(How many strands|Strand 2 is made)/);
+});
+
+test('guide.pdf, which learners may hold, gives away no answer of the worksheet', () => {
+    const text = run('pdftotext', join(folder, 'guide.pdf'), '-');
+    // RNA and proteins the worksheet asks for, and the answers' headings.
+    const answers = ['CUAAUGAAC', 'UACAUAAAA', '-MN', 'CDEFGHIK-', 'LHK', 'TNE', 'Answers to', 'For teachers: answers'];
+    assert.deepEqual(answers.filter((answer) => text.includes(answer)), []);
+});
+
+test('guide.pdf: the contents give each section\'s page', () => {
+    const contents = run('pdftotext', '-layout', '-f', '1', '-l', '2', join(folder, 'guide.pdf'), '-');
+    assert.match(contents, /What the programs simulate[ .]*\d+/);
+    assert.match(contents, /Glossary[ .]*\d+/);
+});
