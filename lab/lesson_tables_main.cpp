@@ -5,16 +5,22 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
-// The whole of a file, or nothing where it cannot be opened or read (a folder, say: the
-// stream takes the failed read as its bad state).
+// The whole of a file, or nothing where it is no file or cannot be read. (A folder opens as a
+// stream on some systems and then reads as empty, or fails only when read.)
 std::optional<std::string> readWhole(const std::string& path) {
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(path, unknown)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
