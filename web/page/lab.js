@@ -158,7 +158,9 @@ function showNextCell() {
     const run = lab.run;
     labExact.append(run.exact[lab.shown]);
     lab.shown += 1;
-    lab.selected = lab.shown;
+    // The readable view stays on cell 1, the cell the worksheet reads, until the learner
+    // chooses another in the division tree.
+    lab.selected = Math.max(lab.selected, 1);
     labExact.scrollTop = labExact.scrollHeight;
     showSelected();
 }
