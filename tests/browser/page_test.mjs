@@ -146,6 +146,16 @@ async function saved(page) {
     });
 }
 
+// The text the terminal view holds, a line of the view a line of the text.
+const viewText = (page) => page.evaluate(() => {
+    const rows = window.cellsimView.buffer.active;
+    const lines = [];
+    for (let row = 0; row < rows.length; ++row) {
+        lines.push(rows.getLine(row).translateToString(true));
+    }
+    return lines.join('\n');
+});
+
 const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 
 // A copy of the page's folder with one file of the site missing.
@@ -240,6 +250,20 @@ describe(`the web page in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    test('Save after Stop of a run past 64 MiB still holds the first 64 MiB at most, and says which cells', { skip: engine !== 'chromium' && 'one engine is enough for the bound' }, async () => {
+        const page = await openPage();
+        await run(page, 'listcell_endless');
+        await page.waitFor(() => window.cellsimPage.output.total > (64 << 20) + (1 << 20));
+        await page.click('#stop');
+        await settledStatus(page);
+        const file = await saved(page);
+        const note = await page.evaluate(() => document.getElementById('save-note').textContent);
+        const cells = Number(/^Save gives cells 1 to (\d+) exactly as listcell_endless wrote them/.exec(note)?.[1]);
+        assert.ok(file.length <= 64 << 20 && file.length > (64 << 20) - 4096, `${file.length} bytes`);
+        assert.ok(file === expectedCells('listcell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
+        await closeWithoutErrors(page);
+    });
+
     test('a second Stop ends an endless program at once; Save then holds the cells before the last one begun', async () => {
         const page = await openPage();
         await run(page, 'treecell_endless');
@@ -261,14 +285,7 @@ describe(`the web page in ${engine}`, () => {
         await page.waitFor(() => window.cellsimPage.output.lastCell >= 3);
         await run(page, 'listcell_capped');
         await waitForKeyPrompt(page);
-        const shown = await page.evaluate(() => {
-            const rows = window.cellsimView.buffer.active;
-            const lines = [];
-            for (let row = 0; row < rows.length; ++row) {
-                lines.push(rows.getLine(row).translateToString(true));
-            }
-            return lines.join('\n');
-        });
+        const shown = await viewText(page);
         assert.ok(shown.startsWith('\nCell 1\n'), shown.slice(0, 80));
         assert.doesNotMatch(shown, /Picture/);
         assert.equal(await saved(page), expectedCells('listcell', 7) + prompt);
@@ -297,6 +314,29 @@ describe(`the web page in ${engine}`, () => {
         assert.ok(cells > 7, status);
         const file = await saved(page);
         assert.ok(file === expectedCells('treecell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
+        // The message comes where the program wrote it: after the last of its output.
+        const shown = (await viewText(page)).trimEnd();
+        assert.ok(shown.endsWith(`treecell_endless: memory ran out after cell ${cells}; stopped`), shown.slice(-300));
+        await closeWithoutErrors(page);
+    });
+
+    test('a ?memory= above 2047 MiB reaches the program whole, in bytes', async () => {
+        const page = await openPage(`${siteAddress()}?memory=4095`);
+        await page.evaluate(() => {
+            window.cellsimLimits = [];
+            const post = Worker.prototype.postMessage;
+            Worker.prototype.postMessage = function (message, ...rest) {
+                if (message?.kind === 'start') {
+                    window.cellsimLimits.push(message.memoryLimit);
+                }
+                return post.call(this, message, ...rest);
+            };
+        });
+        await run(page, 'listcell_capped');
+        await waitForKeyPrompt(page);
+        assert.deepEqual(await page.evaluate(() => window.cellsimLimits), [4095 * 1024 * 1024]);
+        await page.click('#stop');
+        await settledStatus(page);
         await closeWithoutErrors(page);
     });
 
@@ -565,14 +605,18 @@ describe(`the lab in ${engine}`, () => {
             'The strand is 8,388,608 characters long; it needs 72 bases (eight genes of nine), and the page takes at most 1000 characters with blanks.',
         );
         assert.equal(await page.evaluate(() => document.getElementById('lab-run').disabled), false);
-        await page.click('#lab-built-in');
-        await page.evaluate(() => {
+        // Typed over, not through The built-in strand, which clears the refusal by itself.
+        await page.evaluate((strand) => {
+            document.getElementById('lab-strand').value = strand;
             document.getElementById('lab-pace').value = '0';
-        });
+        }, builtIn);
         await page.click('#lab-run');
         await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
         assert.ok((await labShown(page)).exact === expectedCells('listcell', 7), 'the built-in strand did not grow after the refusal');
-        assert.equal(await page.evaluate(() => document.getElementById('lab-strand-problem').textContent), '');
+        assert.deepEqual(await page.evaluate(() => ({
+            problem: document.getElementById('lab-strand-problem').textContent,
+            invalid: document.getElementById('lab-strand').getAttribute('aria-invalid'),
+        })), { problem: '', invalid: 'false' });
         await closeWithoutErrors(page);
     });
 
