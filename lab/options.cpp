@@ -10,7 +10,10 @@
 namespace lab {
 namespace {
 
-constexpr std::size_t strandLength = 72;
+// Eight genes of nine bases, and room for up to nine bases put in or left out: the genes are
+// read at the same places, so one base more or less shifts every codon after it.
+constexpr std::size_t fewestBases = 63;
+constexpr std::size_t mostBases = 81;
 
 // Blanks between bases: spaces, tabs, and the line breaks of a strand pasted over several lines.
 bool isBlank(char character) {
@@ -161,9 +164,10 @@ parsedStrand parseStrand(const std::string& typed) {
         }
         result.bases += base;
     }
-    if (result.bases.size() != strandLength) {
+    if (result.bases.size() < fewestBases || result.bases.size() > mostBases) {
         result.error = "the strand has " + std::to_string(result.bases.size()) + " bases; it needs " +
-                       std::to_string(strandLength) + " (eight genes of nine)";
+                       std::to_string(fewestBases) + " to " + std::to_string(mostBases) +
+                       " (eight genes of nine are 72)";
         result.bases.clear();
     }
     return result;
@@ -213,9 +217,10 @@ std::string helpText() {
            "but from the strand and for as many cells as you choose.\n"
            "\n"
            "  --generation list|tree  the list cells (the default) or the tree cells\n"
-           "  --strand BASES          the first strand: 72 bases, A, C, G and T, in upper or\n"
-           "                          lower case; blanks and line breaks are left out (the\n"
-           "                          default is the built-in strand)\n"
+           "  --strand BASES          the first strand: 72 bases (eight genes of nine), or 63\n"
+           "                          to 81 with bases put in or left out; A, C, G and T, in\n"
+           "                          upper or lower case; blanks and line breaks are left out\n"
+           "                          (the default is the built-in strand)\n"
            "  --cells N               print cells until N have been printed (the default is 7);\n"
            "                          tree cells are made in pairs, so an even N prints N + 1\n"
            "  --labels                name every line of every cell, strands in genes of nine\n"

@@ -7,7 +7,8 @@ namespace lab {
 
 enum class generation { list, tree };
 
-// What a learner asked the lab for. A strand is kept as 72 upper-case bases.
+// What a learner asked the lab for. A strand is kept as upper-case bases, 72 but for bases a
+// learner put in or left out.
 struct labOptions {
     generation shown = generation::list;
     std::string strand;  // empty: the built-in strand
@@ -28,8 +29,8 @@ struct parsedOptions {
 parsedOptions parseOptions(const std::vector<std::string>& arguments);
 
 // The strand a learner typed, in upper or lower case with blanks (spaces, tabs, line breaks)
-// anywhere, as 72 upper-case bases; or, in `error`, the first character that is not a base,
-// named, with its position among the bases (counted from 1), or how many bases there were.
+// anywhere, as 63 to 81 upper-case bases (72 but for bases put in or left out); or, in `error`, the first character
+// that is not a base, named, with its position among the bases (counted from 1), or how many bases there were.
 struct parsedStrand {
     std::string bases;
     std::string error;

@@ -42,6 +42,10 @@ std::string withBase(std::string strand, std::size_t position, const std::string
     return strand.replace(position, bases.size(), bases);
 }
 
+std::string withInserted(std::string strand, std::size_t after, char base) {
+    return strand.insert(after, 1, base);
+}
+
 std::string drawnAtRandom(unsigned seed) {
     std::mt19937 draw(seed);
     std::uniform_int_distribution<int> base(0, 3);
@@ -81,6 +85,15 @@ const std::string gene2Changed = withBase(reference, 18, "A");
 // Gene 3's first codon becomes UAA, a stop codon: LMN becomes -MN.
 const std::string stopInGene3 = withBase(reference, 27, "ATT");
 
+TEST(LabStrandShift, ABaseInsertedChangesEveryLaterGeneAsReadByHand) {
+    // Worked out by hand from the genetic code: with an A after base 19, genes 2 and 3 read
+    // GATGTATTT and TGATTACTT, transcribed CUACAUAAA and ACUAAUGAA, translated LHK and TNE.
+    const testing_support::strandProducts shifted = productsOf(withInserted(reference, 19, 'A'));
+    EXPECT_EQ(shifted.protein2, "LHK");
+    EXPECT_EQ(shifted.protein3, "TNE");
+    EXPECT_EQ(shifted.protein4, "PTK");
+}
+
 const std::vector<strandCase> strandCases = {
     {"BuiltIn", reference, reference},
     {"Gene2Changed", gene2Changed, gene2Changed},
@@ -88,6 +101,12 @@ const std::vector<strandCase> strandCases = {
     {"AllA", std::string(72, 'A'), std::string(72, 'A')},
     {"RandomTypedLoosely", typedLoosely(drawnAtRandom(2026)), drawnAtRandom(2026)},
     {"AnotherRandom", drawnAtRandom(15), drawnAtRandom(15)},
+    // A base put in or left out shifts every codon after it; the genes stay where they were.
+    {"BaseInsertedInGene2", withInserted(reference, 19, 'A'), withInserted(reference, 19, 'A')},
+    {"BaseLeftOutOfGene2", reference.substr(0, 18) + reference.substr(19),
+     reference.substr(0, 18) + reference.substr(19)},
+    {"FewestBases", reference.substr(0, 63), reference.substr(0, 63)},
+    {"MostBases", reference + reference.substr(0, 9), reference + reference.substr(0, 9)},
 };
 
 class LabStrand : public ::testing::TestWithParam<strandCase> {};
@@ -196,11 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "eert"},
                  "--generation is list or tree, not \"???eert\""},
         badInput{"ShortStrand",
-                 {"--strand", reference.substr(1)},
-                 "the strand has 71 bases; it needs 72 (eight genes of nine)"},
+                 {"--strand", reference.substr(10)},
+                 "the strand has 62 bases; it needs 63 to 81 (eight genes of nine are 72)"},
+        badInput{"LongStrand",
+                 {"--strand", reference + "ACGTACGTAC"},
+                 "the strand has 82 bases; it needs 63 to 81 (eight genes of nine are 72)"},
         badInput{
-            "LongStrand", {"--strand", reference + "A"}, "the strand has 73 bases; it needs 72 (eight genes of nine)"},
-        badInput{"EmptyStrand", {"--strand="}, "the strand has 0 bases; it needs 72 (eight genes of nine)"},
+            "EmptyStrand", {"--strand="}, "the strand has 0 bases; it needs 63 to 81 (eight genes of nine are 72)"},
         badInput{"ZeroCells", {"--cells", "0"}, manyCellsText + "\"0\""},
         badInput{"SignedCells", {"--cells", "+5"}, manyCellsText + "\"+5\""},
         badInput{"BlankInCells", {"--cells", "5 "}, manyCellsText + "\"5 \""},

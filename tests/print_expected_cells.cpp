@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
         count = 0;
     }
     const std::string strand = argc == 4 ? argv[3] : "";
-    if ((generation != "listcell" && generation != "treecell") || count == 0 || (argc == 4 && strand.size() != 72)) {
-        std::cerr << "usage: print_expected_cells listcell|treecell <count> [strand of 72 bases]\n";
+    if ((generation != "listcell" && generation != "treecell") || count == 0 ||
+        (argc == 4 && (strand.size() < 63 || strand.size() > 81))) {
+        std::cerr << "usage: print_expected_cells listcell|treecell <count> [strand of 63 to 81 bases]\n";
         return 2;
     }
     const testing_support::strandProducts first =

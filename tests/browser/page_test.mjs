@@ -602,7 +602,7 @@ describe(`the lab in ${engine}`, () => {
         await page.waitFor(() => document.getElementById('lab-strand-problem').textContent !== '');
         assert.equal(
             await page.evaluate(() => document.getElementById('lab-strand-problem').textContent),
-            'The strand is 8,388,608 characters long; it needs 72 bases (eight genes of nine), and the page takes at most 1000 characters with blanks.',
+            'The strand is 8,388,608 characters long; it needs 63 to 81 bases (eight genes of nine are 72), and the page takes at most 1000 characters with blanks.',
         );
         assert.equal(await page.evaluate(() => document.getElementById('lab-run').disabled), false);
         // Typed over, not through The built-in strand, which clears the refusal by itself.
@@ -682,6 +682,30 @@ describe(`the lab in ${engine}`, () => {
         assert.equal(shown, Number(ranOut[1]));
         assert.ok(shown > 7 && shown < 127, `${shown} cells`);
         assert.ok(exact === expectedCells('listcell', shown, changed), 'the cells shown are not cells 1 to the last printed');
+        await closeWithoutErrors(page);
+    });
+
+    test('Insert and Delete shift every later codon, and the cells are those the rules give for the shifted strand', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        const grow = async (edit, generation, expected) => {
+            await page.evaluate((choices) => {
+                document.getElementById('lab-built-in').click();
+                document.getElementById('lab-base-number').value = '20';
+                document.getElementById('lab-base-letter').value = 'A';
+                document.getElementById('lab-generation').value = choices.generation;
+                document.getElementById('lab-cells').value = '3';
+                document.getElementById('lab-pace').value = '0';
+                document.getElementById(`lab-${choices.edit}-base`).click();
+            }, { edit, generation });
+            await page.click('#lab-run');
+            await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 3);
+            assert.ok((await labShown(page)).exact === expectedCells(`${generation}cell`, 3, expected), `${edit}: the cells differ from the rules'`);
+        };
+        // An A before base 20: genes 2 and 3 read LHK and TNE (worked out by hand in the lab's tests).
+        await grow('insert', 'list', `${builtIn.slice(0, 19)}A${builtIn.slice(19)}`);
+        assert.match(await page.evaluate(() => document.getElementById('lab-readable').textContent), /proteins of gene 2: LHK/);
+        await grow('delete', 'tree', `${builtIn.slice(0, 19)}${builtIn.slice(20)}`);
         await closeWithoutErrors(page);
     });
 

@@ -6,7 +6,7 @@
 'use strict';
 
 const builtInStrand = 'CGTACGCTG CTTAAGCCT GTGTATTTT GATTACTTG GGTGTTTCT TCGTGTCAT ACCATGCGG ACACTACTC';
-// The longest strand the page hands to the lab, blanks included: a strand needs 72 bases, and a
+// The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
 // too large for a program's arguments).
 const labLongestStrand = 1000;
@@ -330,18 +330,28 @@ function strandAsTyped(text) {
     return text.replace(/\s+/g, ' ').trim();
 }
 
-function changeBase() {
+// Changes, inserts (before the base of that number) or deletes one base of the strand, and
+// shows the strand again in genes of nine, where a shift is plain to see.
+function editStrand(edit) {
     const number = Number(labElement('lab-base-number').value);
-    const bases = labStrand.value.replace(/\s+/g, '').split('');
-    if (bases.length === 0) {
+    const bases = labStrand.value.replace(/\s+/g, '').split('').filter((base) => base !== '');
+    if (bases.length === 0 && edit !== 'insert') {
         refuseStrand('The strand is empty: type one, or press The built-in strand.');
         return;
     }
-    if (!Number.isInteger(number) || number < 1 || number > bases.length) {
-        refuseStrand(`Base number is a whole number from 1 to ${bases.length}.`);
+    const last = edit === 'insert' ? bases.length + 1 : bases.length;
+    if (!Number.isInteger(number) || number < 1 || number > last) {
+        refuseStrand(`Base number is a whole number from 1 to ${last}.`);
         return;
     }
-    bases[number - 1] = labElement('lab-base-letter').value;
+    const letter = labElement('lab-base-letter').value;
+    if (edit === 'change') {
+        bases[number - 1] = letter;
+    } else if (edit === 'insert') {
+        bases.splice(number - 1, 0, letter);
+    } else {
+        bases.splice(number - 1, 1);
+    }
     labStrand.value = strandInGenes(bases.join(''));
     refuseStrand('');
 }
@@ -362,7 +372,7 @@ async function startLab(event) {
     }
     const strand = strandAsTyped(labStrand.value);
     if (strand.length > labLongestStrand) {
-        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs 72 bases (eight genes of nine), and the page takes at most ${labLongestStrand} characters with blanks.`);
+        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs 63 to 81 bases (eight genes of nine are 72), and the page takes at most ${labLongestStrand} characters with blanks.`);
         labSay('The strand was refused: see under it.', true);
         labStrand.focus();
         return;
@@ -420,7 +430,9 @@ if (window.cellsimPageStarted && !problem) {
     labButtons.pause.addEventListener('click', pause);
     labButtons.goOn.addEventListener('click', goOn);
     labButtons.compare.addEventListener('click', compare);
-    labElement('lab-change-base').addEventListener('click', changeBase);
+    labElement('lab-change-base').addEventListener('click', () => editStrand('change'));
+    labElement('lab-insert-base').addEventListener('click', () => editStrand('insert'));
+    labElement('lab-delete-base').addEventListener('click', () => editStrand('delete'));
     labElement('lab-built-in').addEventListener('click', () => {
         labStrand.value = builtInStrand;
         refuseStrand('');
