@@ -7,7 +7,9 @@
 //                      inline, the worker and the programs as text the page starts them from,
 //                      the licences at its foot.
 // Usage: node assemble.mjs <out> <page sources> name=path... (the programs' .js, xterm.js,
-// xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html).
+// xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html, and where they
+// were made, lesson-guide.html, lesson-worksheet.html and lesson-teachers.html: the lesson's
+// documents as printed, which the one file holds in place of its links to them).
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -61,8 +63,11 @@ index = replaceOnce(index, assetsElement, `<script id="cellsim-assets" type="app
     programs: Object.fromEntries(programs.map((name) => [name.replace(/\.js$/, ''), addressOf(name)])),
 })}</script>`);
 writeFileSync(join(site, 'index.html'), index);
+const lessonDocuments = ['guide', 'worksheet', 'teachers'].filter((name) => inputs.has(`lesson-${name}.html`));
 for (const name of inputs.keys()) {
-    writeFileSync(join(site, name), read(name));
+    if (!name.startsWith('lesson-')) {
+        writeFileSync(join(site, name), read(name));
+    }
 }
 
 // ---- One file ----
@@ -86,7 +91,21 @@ const sourceOf = (name) => ({ source: read(name).toString('utf8') });
 single = replaceOnce(single, assetsElement, `<script id="cellsim-assets" type="application/json">${scriptSafeJson({
     worker: sourceOf('worker.js'),
     programs: Object.fromEntries(programs.map((name) => [name.replace(/\.js$/, ''), sourceOf(name)])),
+    lessons: Object.fromEntries(lessonDocuments.map((name) => [name, read(`lesson-${name}.html`).toString('utf8')])),
 })}</script>`);
+// Its links to the lesson's documents lead to the copies it holds, which the page opens (as it
+// holds them all, nothing is left to link to beside it).
+const lessonLinks = /<!-- lesson links -->[\s\S]*<!-- \/lesson links -->/;
+if (!lessonLinks.test(single)) {
+    fail('index.html has no lesson links block');
+}
+if (lessonDocuments.length === 3) {
+    single = single.replace(lessonLinks, () => `<p id="lesson-links">
+     <a href="#guide" data-lesson="guide">The guide</a> says how to read a cell, and what to try. For a lesson:
+     <a href="#worksheet" data-lesson="worksheet">the worksheet</a> and
+     <a href="#teachers" data-lesson="teachers">notes for teachers</a>. This file holds all three: each opens
+     in a new tab, to read or to print on A4.</p>`);
+}
 const licences = /<!-- licences -->[\s\S]*<!-- \/licences -->/;
 if (!licences.test(single)) {
     fail('index.html has no licences block');

@@ -350,6 +350,35 @@ describe(`the web page in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    test('cellsim.html alone in a folder links nothing it lacks: the guide, the worksheet and the notes open from it', async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-alone-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+        cpSync(join(pageFolder, 'cellsim.html'), join(folder, 'cellsim.html'));
+        const page = await openPage(pathToFileURL(join(folder, 'cellsim.html')).href);
+        await page.waitFor(() => !document.getElementById('run').disabled);
+        const found = await page.evaluate(async () => {
+            const links = [...document.querySelectorAll('a[href]')];
+            const elsewhere = links.map((link) => link.href).filter((href) => !href.startsWith('blob:') && !/#/.test(href));
+            const documents = {};
+            for (const link of links.filter((each) => each.dataset.lesson)) {
+                const text = await (await fetch(link.href)).text();
+                documents[link.dataset.lesson] = {
+                    title: /<title>([^<]*)<\/title>/.exec(text)?.[1],
+                    printed: text.includes('@page'),
+                    newTab: link.target === '_blank',
+                };
+            }
+            return { elsewhere, documents };
+        });
+        assert.deepEqual(found.elsewhere, []);
+        assert.deepEqual(found.documents, {
+            guide: { title: 'cellsim: a guide for learners and teachers', printed: true, newTab: true },
+            worksheet: { title: 'A cell you can read: worksheet', printed: true, newTab: true },
+            teachers: { title: 'A cell you can read: notes for teachers', printed: true, newTab: true },
+        });
+        await closeWithoutErrors(page);
+    });
+
     test('the site opened from the disk says to open cellsim.html', async () => {
         const page = await openPage(pathToFileURL(join(pageFolder, 'site', 'index.html')).href);
         assert.match(await statusText(page), /^Opened from the disk, this page cannot start its programs: open cellsim\.html instead.*\.$/);

@@ -34,6 +34,16 @@ function readAssets() {
 }
 const assets = readAssets();
 
+// The one file holds the lesson's documents: its links to them open those copies, each a page
+// of its own to read or print.
+for (const link of document.querySelectorAll('a[data-lesson]')) {
+    const html = assets.lessons?.[link.dataset.lesson];
+    if (html) {
+        link.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+        link.target = '_blank';
+    }
+}
+
 // Text from the address as a sentence shows it: controls, and the marks that turn the direction
 // of the text after them (U+202E), each as '?', so that the sentence reads as it is.
 function shownSafely(text) {
