@@ -117,11 +117,12 @@ void noteThatItRan(void* /*unused*/) {
 
 TEST(MemoryFigures, ThePeakResidentSizeIsInBytesLikeTheCurrentOne) {
     // Where /proc cannot be read, the budget takes the peak resident size in its place; the
-    // system gives it in KiB. The peak can never be below what is resident now.
+    // system gives it in KiB. The peak is not below what is resident now, but for the few pages
+    // the system's counts may lag by; read as bytes it would be a thousand times too small.
     const platform::memoryUse now = platform::currentUse();
     const platform::memoryUse peak = platform::heldByAllocator();
     ASSERT_GT(now.resident, std::size_t{0}) << "no /proc here to compare with";
-    EXPECT_GE(peak.resident, now.resident);
+    EXPECT_GT(peak.resident, now.resident / 2) << "peak " << peak.resident << ", resident now " << now.resident;
 }
 
 TEST(BackgroundHelper, StartsAndEndsWithoutAMallocArenaOfItsOwn) {
