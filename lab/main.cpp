@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
                 readable.emplace(std::cout, options.shown);
             }
             growCells(options);
+            if (readable && options.shown == lab::generation::list) {
+                readable.reset();
+                std::cout << lab::unprintedListCells(listgen::lastCellPrinted());
+            }
         },
         [&options] {
             return options.shown == lab::generation::list ? static_cast<unsigned long long>(listgen::lastCellPrinted())

@@ -1,10 +1,13 @@
 #include "lab/readable_form.h"
 
+#include "genes/gena.h"
+#include "genes/window.h"
 #include "lab/amino_acids.h"
 
 #include <array>
 #include <cstddef>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace lab {
@@ -79,9 +82,14 @@ std::string readableForm::listLine(const std::string& exact) {
     }
     const auto list = static_cast<std::size_t>(linesOfCell_++);
     if (list == 0) {
+        firstStrand_ = wordsOf(exact).empty() ? std::string() : wordsOf(exact).front();
         return "  DNA:\n" + strandLines(exact, "    ", 1);
     }
-    std::string text = molecules(list < listLabels.size() ? listLabels[list] : "more molecules", exact, "  ");
+    std::string label = list < listLabels.size() ? listLabels[list] : "more molecules";
+    if (list >= 3 && list <= 5) {
+        label += readFrom((list - 1) * basesPerGene, basesPerGene);  // the lists of genes 2, 3 and 4
+    }
+    std::string text = molecules(label, exact, "  ");
     if (list + 1 == listLabels.size()) {
         text += keyToAminoAcids();
     }
@@ -110,8 +118,7 @@ std::string readableForm::treeLine(const std::string& exact) {
         return "";
     }
     if (!inGroups_) {
-        ++strandsOfPicture_;
-        return strandLines(exact, "    ", strandsOfPicture_);
+        return treeStrandLine(exact);
     }
 
     const int group = groupsOfPicture_++;
@@ -120,27 +127,61 @@ std::string readableForm::treeLine(const std::string& exact) {
         if (group == 0) {
             text += "    its picture, a group that holds one group of eight groups:\n";
         }
-        text += molecules(group < 8 ? fullPictureLabels[static_cast<std::size_t>(group)] : "more molecules", exact,
-                          "      ");
+        text += molecules(fullPictureLabel(group), exact, "      ");
     } else if (picture_ == 2) {
         if (group == 0) {
             text += "    its picture, three groups:\n";
         }
-        text += molecules(group < 3 ? longProteinLabels[static_cast<std::size_t>(group)] : "more molecules", exact,
-                          "      ");
+        text += molecules(longProteinLabel(group), exact, "      ");
     } else {
         if (group == 0) {
             text += "    its own picture: empty\n    the picture for its first daughter:\n";
         } else if (group == 8) {
             text += "    the picture for its second daughter:\n";
         }
-        text += molecules(group < 16 ? fullPictureLabels[static_cast<std::size_t>(group % 8)] : "more molecules", exact,
-                          "      ");
+        text += molecules(group < 16 ? fullPictureLabel(group % 8) : "more molecules", exact, "      ");
         if (group == 15) {
             text += keyToAminoAcids();
         }
     }
     return text;
+}
+
+std::string readableForm::readFrom(std::size_t start, std::size_t length) const {
+    const std::string rna = genes::gena(genes::window(firstStrand_, start, length)).rna;
+    return rna.empty() ? std::string() : ", read from " + rna;
+}
+
+// A strand of a tree cell's picture; the first of picture 1 is the cell's first strand.
+std::string readableForm::treeStrandLine(const std::string& exact) {
+    ++strandsOfPicture_;
+    if (picture_ == 1 && strandsOfPicture_ == 1) {
+        firstStrand_ = exact;
+    }
+    return strandLines(exact, "    ", strandsOfPicture_);
+}
+
+// The label of group `group` of the picture of long proteins, read from the windows of 27
+// bases that start at bases 4, 7 and 10.
+std::string readableForm::longProteinLabel(int group) const {
+    if (group >= 3) {
+        return "more molecules";
+    }
+    return longProteinLabels[static_cast<std::size_t>(group)] +
+           readFrom(3 * static_cast<std::size_t>(group + 1), 3 * basesPerGene);
+}
+
+// The label of group `group` of a full picture; the groups of genes 2, 3 and 4 say which RNA
+// their proteins were read from.
+std::string readableForm::fullPictureLabel(int group) const {
+    if (group >= 8) {
+        return "more molecules";
+    }
+    std::string label = fullPictureLabels[static_cast<std::size_t>(group)];
+    if (group >= 2 && group <= 4) {
+        label += readFrom(static_cast<std::size_t>(group) * basesPerGene, basesPerGene);
+    }
+    return label;
 }
 
 // A tree cell prints one strand a line, a list cell all its strands on one; either way each
@@ -198,6 +239,13 @@ std::string readableForm::keyToAminoAcids() {
     }
     aminoAcids_.clear();
     return text + "\n\n";
+}
+
+std::string unprintedListCells(std::size_t printed) {
+    const std::size_t first = printed + 1;
+    const std::size_t last = 2 * printed + 1;
+    return "Cells " + std::to_string(first) + (last == first + 1 ? " and " : " to ") + std::to_string(last) +
+           " were made too: they wait in the queue to divide, and are not printed.\n";
 }
 
 }  // namespace lab

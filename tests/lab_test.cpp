@@ -314,6 +314,20 @@ TEST(LabPictures, RefuseABadStrandLikeTheLab) {
 }
 
 // The readable form of one cell of each generation: every line named, strands in genes.
+// The RNA a stretch of the first strand is transcribed to, by pairing: A with U, T with A, C
+// with G, G with C.
+std::string rnaOf(const std::string& strand, std::size_t start, std::size_t length) {
+    std::string rna;
+    for (const char base : strand.substr(start, length)) {
+        rna += base == 'A' ? 'U' : base == 'T' ? 'A' : base == 'C' ? 'G' : 'C';
+    }
+    return rna;
+}
+
+std::string readFrom(const testing_support::strandProducts& first, std::size_t gene) {
+    return ", read from " + rnaOf(first.strand, 9 * gene, 9) + ": ";
+}
+
 std::string inGenes(const std::string& strand) {
     std::string text;
     for (std::size_t start = 0; start < strand.size(); start += 9) {
@@ -335,11 +349,11 @@ std::string strandLines(const testing_support::strandProducts& first, int strand
 
 std::string fullPictureLines(const testing_support::strandProducts& first, const std::string& indent) {
     return indent + "transcripts of gene 0: " + first.transcript0 + " (10 times)\n" + indent +
-           "transcripts of gene 1: " + first.transcript1 + " (10 times)\n" + indent +
-           "proteins of gene 2: " + first.protein2 + " (10 times)\n" + indent +
-           "proteins of gene 3: " + first.protein3 + " (10 times)\n" + indent +
-           "proteins of gene 4: " + first.protein4 + " (10 times)\n" + indent + "markers of gene 5: X (10 times)\n" +
-           indent + "first markers of gene 6: Y (10 times)\n" + indent + "second markers of gene 6: Z (10 times)\n";
+           "transcripts of gene 1: " + first.transcript1 + " (10 times)\n" + indent + "proteins of gene 2" +
+           readFrom(first, 2) + first.protein2 + " (10 times)\n" + indent + "proteins of gene 3" + readFrom(first, 3) +
+           first.protein3 + " (10 times)\n" + indent + "proteins of gene 4" + readFrom(first, 4) + first.protein4 +
+           " (10 times)\n" + indent + "markers of gene 5: X (10 times)\n" + indent +
+           "first markers of gene 6: Y (10 times)\n" + indent + "second markers of gene 6: Z (10 times)\n";
 }
 
 // A list cell in the readable form. Cells 1, 2, 4, 8, ... still carry gene 0's transcripts in
@@ -351,8 +365,9 @@ std::string readableListCell(std::size_t number, const testing_support::strandPr
            "  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): " +
            (firstCellsLine ? first.transcript0 + " (10 times), then " + first.transcript1 + " (10 times)\n"
                            : first.transcript1 + " (20 times)\n") +
-           "  proteins of gene 2: " + first.protein2 + " (20 times)\n" + "  proteins of gene 3: " + first.protein3 +
-           " (20 times)\n" + "  proteins of gene 4: " + first.protein4 + " (20 times)\n" +
+           "  proteins of gene 2" + readFrom(first, 2) + first.protein2 + " (20 times)\n" + "  proteins of gene 3" +
+           readFrom(first, 3) + first.protein3 + " (20 times)\n" + "  proteins of gene 4" + readFrom(first, 4) +
+           first.protein4 + " (20 times)\n" +
            "  markers of gene 5: X (20 times)\n"
            "  first markers of gene 6: Y (20 times)\n"
            "  second markers of gene 6: Z (20 times)\n"
@@ -367,9 +382,11 @@ std::string readableTreeCell(std::size_t number, const testing_support::strandPr
            fullPictureLines(first, "      ") + "  Picture 2, its picture now holding its own long proteins:\n" +
            strandLines(first, 2, "    ") +
            "    its picture, three groups:\n"
-           "      proteins of bases 4 to 30: " +
-           first.longProteins[0] + " (20 times)\n      proteins of bases 7 to 33: " + first.longProteins[1] +
-           " (20 times)\n      proteins of bases 10 to 36: " + first.longProteins[2] + " (20 times)\n" +
+           "      proteins of bases 4 to 30, read from " +
+           rnaOf(first.strand, 3, 27) + ": " + first.longProteins[0] +
+           " (20 times)\n      proteins of bases 7 to 33, read from " + rnaOf(first.strand, 6, 27) + ": " +
+           first.longProteins[1] + " (20 times)\n      proteins of bases 10 to 36, read from " +
+           rnaOf(first.strand, 9, 27) + ": " + first.longProteins[2] + " (20 times)\n" +
            "  Picture 3, after its double helix has replicated:\n" + strandLines(first, 4, "    ") +
            "    its own picture: empty\n    the picture for its first daughter:\n" + fullPictureLines(first, "      ") +
            "    the picture for its second daughter:\n" + fullPictureLines(first, "      ") + "  key: " + key + "\n\n";
@@ -400,7 +417,15 @@ TEST(LabLabels, NameEveryLineOfEveryListCellAndExplainTheDash) {
         "R arginine, - no amino acid: a stop codon (UAA, UAG or UGA)";
     const outcome result = runLab({"--labels", "--cells", "9", "--strand", stopInGene3});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, testing_support::asWritten(readableCells(readableListCell, 9, first, key)));
+    // After the last cell, the cells made but never printed: two for each of the nine divisions.
+    EXPECT_EQ(result.out,
+              testing_support::asWritten(
+                  readableCells(readableListCell, 9, first, key) +
+                  "Cells 10 to 19 were made too: they wait in the queue to divide, and are not printed.\n"));
+    EXPECT_EQ(runLab({"--labels", "--cells", "1"}).out,
+              testing_support::asWritten(
+                  readableCells(readableListCell, 1, testing_support::referenceProducts(), builtInListKey) +
+                  "Cells 2 and 3 were made too: they wait in the queue to divide, and are not printed.\n"));
 }
 
 TEST(LabLabels, NameEveryPictureAndGroupOfEveryTreeCell) {

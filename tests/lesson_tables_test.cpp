@@ -65,7 +65,7 @@ std::vector<std::string> wordsOf(const std::string& text) {
 TEST(LessonTables, TheReadableCellIsCellOneOfTheListCells) {
     const std::string cell = lab::readableFirstListCell(1000);
     EXPECT_EQ(cell.rfind("```\nCell 1\n  DNA:\n", 0), 0u) << cell;
-    EXPECT_NE(cell.find("\n  proteins of gene 2: HIK (20 times)\n"), std::string::npos) << cell;
+    EXPECT_NE(cell.find("\n  proteins of gene 2, read from CACAUAAAA: HIK (20 times)\n"), std::string::npos) << cell;
     EXPECT_NE(cell.find("\n  RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's): GCAUGCGAC "
                         "(10 times), then GAAUUCGGA (10 times)\n"),
               std::string::npos)
@@ -85,7 +85,8 @@ TEST(LessonTables, ThePrintedCellBreaksLongLinesAfterTheirLabelsAndKeepsEveryWor
                            "CCACAAAGA AGCACAGTA TGGTACGCC TGTGATGAG\n"),
               std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("\n  proteins of gene 2: HIK (20 times)\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\n  proteins of gene 2, read from CACAUAAAA: HIK (20 times)\n"), std::string::npos)
+        << printed;
 }
 
 TEST(LessonTables, OnlyTheMarkedBlocksAreMadeAgain) {

@@ -554,7 +554,7 @@ describe(`the lab in ${engine}`, () => {
         const { exact } = await labShown(page);
         assert.ok(exact === expectedCells('listcell', 9, changed), 'the exact text differs from the rules\' cells');
         const readable = await page.evaluate(() => document.getElementById('lab-readable').textContent);
-        assert.match(readable, /proteins of gene 2: YIK \(20 times\)/);
+        assert.match(readable, /proteins of gene 2, read from UACAUAAAA: YIK \(20 times\)/);
         await closeWithoutErrors(page);
     });
 
@@ -733,7 +733,7 @@ describe(`the lab in ${engine}`, () => {
         };
         // An A before base 20: genes 2 and 3 read LHK and TNE (worked out by hand in the lab's tests).
         await grow('insert', 'list', `${builtIn.slice(0, 19)}A${builtIn.slice(19)}`);
-        assert.match(await page.evaluate(() => document.getElementById('lab-readable').textContent), /proteins of gene 2: LHK/);
+        assert.match(await page.evaluate(() => document.getElementById('lab-readable').textContent), /proteins of gene 2, read from CUACAUAAA: LHK/);
         await grow('delete', 'tree', `${builtIn.slice(0, 19)}${builtIn.slice(20)}`);
         await closeWithoutErrors(page);
     });
