@@ -1,11 +1,14 @@
 #include "lab/options.h"
 
+#include "runtime/utf8.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace lab {
 namespace {
@@ -44,41 +47,22 @@ std::string quoted(const std::string& typed) {
 // any other by its code point (U+00A0 for a no-break space), or a byte that starts no UTF-8
 // character by its value. Nothing of it reaches the terminal raw.
 std::string characterName(const std::string& text, std::size_t at) {
-    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byteAt(at);
+    const auto lead = static_cast<unsigned char>(text[at]);
     if (lead > ' ' && lead <= '~') {
         return std::string("'") + static_cast<char>(lead) + "'";
     }
-    std::size_t length = 1;
-    unsigned long codePoint = lead;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        codePoint = lead & 0x1fU;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        codePoint = lead & 0x0fU;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        codePoint = lead & 0x07U;
-    } else if (lead >= 0x80) {
-        length = 0;
-    }
-    for (std::size_t i = 1; length != 0 && i < length; ++i) {
-        if (at + i >= text.size() || (byteAt(at + i) & 0xc0U) != 0x80) {
-            length = 0;
-        } else {
-            codePoint = codePoint << 6U | (byteAt(at + i) & 0x3fU);
-        }
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are no characters either.
-    const std::array<unsigned long, 5> smallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
-    if (length == 0 || codePoint < smallestOfLength.at(length) || (codePoint >= 0xd800 && codePoint <= 0xdfff) ||
-        codePoint > 0x10ffff) {
-        std::array<char, 16> byte{};
-        (void)std::snprintf(byte.data(), byte.size(), "the byte 0x%02X", static_cast<unsigned>(lead));
-        return byte.data();
-    }
+    const std::size_t length = runtime::utf8SequenceLength(std::string_view(text).substr(at));
     std::array<char, 16> name{};
+    if (length == 0) {
+        (void)std::snprintf(name.data(), name.size(), "the byte 0x%02X", static_cast<unsigned>(lead));
+        return name.data();
+    }
+    // The lead byte's own bits, then six from each byte that follows.
+    const std::array<unsigned, 5> leadBits = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    unsigned long codePoint = lead & leadBits.at(length);
+    for (std::size_t i = 1; i < length; ++i) {
+        codePoint = codePoint << 6U | (static_cast<unsigned char>(text[at + i]) & 0x3fU);
+    }
     (void)std::snprintf(name.data(), name.size(), "U+%04lX", codePoint);
     return name.data();
 }
