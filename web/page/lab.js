@@ -334,7 +334,7 @@ function strandAsTyped(text) {
 // shows the strand again in genes of nine, where a shift is plain to see.
 function editStrand(edit) {
     const number = Number(labElement('lab-base-number').value);
-    const bases = labStrand.value.replace(/\s+/g, '').split('').filter((base) => base !== '');
+    const bases = labStrand.value.replace(/\s+/g, '').split('');
     if (bases.length === 0 && edit !== 'insert') {
         refuseStrand('The strand is empty: type one, or press The built-in strand.');
         return;

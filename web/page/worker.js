@@ -62,18 +62,23 @@ function reportExit(status) {
     ended = true;
 }
 
+// Ends the run by what the program threw: exit() throws its status, anything else is a failure.
+function endByThrown(error, failure = String(error)) {
+    if (error && error.name === 'ExitStatus') {
+        reportExit(error.status);
+    } else {
+        report({ kind: 'failed', text: failure });
+        ended = true;
+    }
+}
+
 // Wakes the program. When it ends while awake, exit() throws its status out to whoever woke it.
 function wake(wakeUp, value) {
     lastBreak = performance.now();
     try {
         wakeUp(value);
     } catch (error) {
-        if (error && error.name === 'ExitStatus') {
-            reportExit(error.status);
-        } else {
-            report({ kind: 'failed', text: String(error) });
-            ended = true;
-        }
+        endByThrown(error);
     }
 }
 
@@ -148,12 +153,7 @@ function start({ program, arguments: programArguments = [], memoryLimit, script,
             importScripts(script);
         }
     } catch (error) {
-        if (error && error.name === 'ExitStatus') {
-            reportExit(error.status);
-        } else {
-            report({ kind: 'failed', text: source === undefined ? `${script.split('?')[0]} did not load` : String(error) });
-            ended = true;
-        }
+        endByThrown(error, source === undefined ? `${script.split('?')[0]} did not load` : String(error));
     }
 }
 
@@ -161,12 +161,7 @@ function start({ program, arguments: programArguments = [], memoryLimit, script,
 // as a trap in its WebAssembly does) must still end the run, or the page would wait for good.
 self.addEventListener('unhandledrejection', (event) => {
     event.preventDefault();
-    if (event.reason?.name === 'ExitStatus') {
-        reportExit(event.reason.status);
-        return;
-    }
-    report({ kind: 'failed', text: String(event.reason?.message ?? event.reason) });
-    ended = true;
+    endByThrown(event.reason);
 });
 
 self.onmessage = ({ data }) => {
