@@ -1,4 +1,4 @@
-#include "genes/gencz.h"
+#include "genes/helix.h"
 #include "genes/reference_strand.h"
 #include "treegen/cell.h"
 #include "treegen/compositor.h"
@@ -43,7 +43,7 @@ void treeCellConstruction(benchmark::State& state) {
     std::streambuf* previous = std::cout.rdbuf(&nowhere);
     treegen::compositor maker;
     const std::string reference = genes::referenceStrand;
-    const std::vector<std::string> strands = {reference, genes::gencz(reference.substr(63, 9), reference).complement};
+    const std::vector<std::string> strands = {reference, genes::partnerStrand(reference)};
     for (auto _ : state) {
         const treegen::cell made(strands, maker.composeComposite1(strands[0]));
         benchmark::DoNotOptimize(made.daughterImage2);

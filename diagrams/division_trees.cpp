@@ -4,7 +4,7 @@
 #include "diagrams/output_set_aside.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
-#include "listgen/printing.h"
+#include "runtime/whole_cells.h"
 #include "treegen/cell.h"
 #include "treegen/cp.h"
 #include "treegen/first_cell.h"
@@ -43,13 +43,13 @@ std::string divisionTree(const std::string& name, int made, int divided, int pri
 }  // namespace
 
 std::string listDivisionTree() {
-    listgen::forgetCellsPrinted();
+    runtime::markWholeCells(0);
     int printed = 0;
     int waiting = 0;
     {
         const outputSetAside aside;
         const listgen::cp driver(listgen::firstCell());
-        printed = static_cast<int>(listgen::lastCellPrinted());
+        printed = static_cast<int>(runtime::wholeCellsMarked());
         waiting = static_cast<int>(driver.cells.size());
     }
     // A list cell divides right after it is printed, so its two daughters wait behind it.
@@ -63,7 +63,7 @@ std::string listDivisionTree() {
 }
 
 std::string treeDivisionTree() {
-    treegen::restartNumbering();
+    treegen::cell::Number = 0;
     int made = 0;
     int waiting = 0;
     {
@@ -71,9 +71,6 @@ std::string treeDivisionTree() {
         const treegen::cp driver(treegen::firstCell());
         made = treegen::cell::Number;
         waiting = static_cast<int>(driver.cells.size());
-    }
-    if (treegen::lastCellPrinted() != made) {
-        throw std::logic_error("a tree cell no longer prints as it is made");
     }
     const int divided = made - waiting;
     return divisionTree("division_tree", made, divided, made, "to divide",

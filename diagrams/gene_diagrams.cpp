@@ -1,12 +1,12 @@
 #include "diagrams/gene_diagrams.h"
 
 #include "diagrams/dot_text.h"
-#include "genes/gena.h"
 #include "genes/genb.h"
 #include "genes/genca.h"
 #include "genes/gencb.h"
 #include "genes/gencz.h"
 #include "genes/helix.h"
+#include "genes/products.h"
 #include "genes/reference_strand.h"
 #include "genes/window.h"
 
@@ -32,15 +32,18 @@ struct geneProduct {
 // What each gene of the strand makes, as the cells ask their genes for it.
 std::vector<geneProduct> productsOf(const std::string& strand) {
     using genes::geneWindow;
-    const genes::genca gene5(geneWindow(strand, 5), 'U', 'V', 'X');
-    const genes::gencb gene6(geneWindow(strand, 6), 'W', 'Y', 'Z');
+    const genes::markerLetters x = genes::lettersOfMarkerGeneX;
+    const genes::markerLetters yz = genes::lettersOfMarkerGeneYZ;
+    const genes::genca gene5(geneWindow(strand, genes::markerGeneX), x.first, x.second, x.third);
+    const genes::gencb gene6(geneWindow(strand, genes::markerGeneYZ), yz.first, yz.second, yz.third);
     const genes::gencz gene7(geneWindow(strand, genes::replicationGene), strand);
+    const genes::products made(strand);
     return {
-        {"gena", "RNA\n" + genes::gena(geneWindow(strand, 0)).rna},
-        {"gena", "RNA\n" + genes::gena(geneWindow(strand, 1)).rna},
-        {"genb", "protein\n" + genes::genb(geneWindow(strand, 2)).protein},
-        {"genb", "protein\n" + genes::genb(geneWindow(strand, 3)).protein},
-        {"genb", "protein\n" + genes::genb(geneWindow(strand, 4)).protein},
+        {"gena", "RNA\n" + made.rnaA},
+        {"gena", "RNA\n" + made.rnaB},
+        {"genb", "protein\n" + made.proteinA},
+        {"genb", "protein\n" + made.proteinB},
+        {"genb", "protein\n" + made.proteinC},
         {"genca", "marker " + std::string(1, gene5.product) + "\n(protein " + gene5.protein + ")"},
         {"gencb", "markers " + std::string(1, gene6.product1) + " and " + std::string(1, gene6.product2) +
                       "\n(protein " + gene6.protein + ")"},
@@ -97,7 +100,7 @@ std::string geneDiagram() {
 
 std::string replicationDiagram() {
     const std::string first = genes::referenceStrand;
-    const std::string partner = genes::gencz(genes::geneWindow(first, genes::replicationGene), first).complement;
+    const std::string partner = genes::partnerStrand(first);
     std::vector<std::string> strands{first, partner};
     genes::replicateHelix(strands);
     if (strands != std::vector<std::string>{first, partner, first, partner}) {

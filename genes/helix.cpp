@@ -9,6 +9,10 @@
 
 namespace genes {
 
+std::string partnerStrand(const std::string& strand) {
+    return gencz(geneWindow(strand, replicationGene), strand).complement;
+}
+
 const std::string& firstStrand(const std::vector<std::string>& strands) {
     static const std::string noStrand;
     return strands.empty() ? noStrand : strands.front();
@@ -23,7 +27,6 @@ void replicateHelix(std::vector<std::string>& strands) {
     for (std::size_t strand = 0; strand < paired; ++strand) {
         complements.at(strand) = gencz(geneWindow(strands[0], replicationGene), strands[strand]).complement;
     }
-    strands.reserve(strands.size() + paired);
     strands.insert(strands.begin() + 1, std::make_move_iterator(complements.begin()),
                    std::make_move_iterator(complements.begin() + static_cast<std::ptrdiff_t>(paired)));
 }

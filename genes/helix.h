@@ -12,6 +12,9 @@ constexpr std::size_t replicationGene = 7;
 // The strands of a double helix, and so how many strands a replication adds to a list.
 constexpr std::size_t helixStrands = 2;
 
+// The partner of a strand: its complement, made by a gencz on the strand's replication gene.
+std::string partnerStrand(const std::string& strand);
+
 // The first strand of a strand list, or an empty strand where the list has none.
 const std::string& firstStrand(const std::vector<std::string>& strands);
 

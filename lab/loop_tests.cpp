@@ -4,6 +4,7 @@
 #include "listgen/continuation.h"
 #include "runtime/memory_budget.h"
 #include "runtime/stop_request.h"
+#include "runtime/whole_cells.h"
 #include "treegen/continuation.h"
 
 #include <cstddef>
@@ -33,6 +34,7 @@ namespace listgen {
 // Before the k-th division the queue holds k cells, and the k-th cell is printed. Once every
 // cell asked for is out, the run is done, whatever memory is left.
 bool keepDividing(std::size_t queued, std::size_t /*maximumQueued*/) {
+    runtime::markWholeCells(queued - 1);
     if (queued > static_cast<std::size_t>(lab::cellsWanted)) {
         return false;
     }
@@ -46,6 +48,7 @@ namespace treegen {
 
 // Every division makes two cells, which print as they are made.
 bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
+    runtime::markWholeCells(static_cast<unsigned long long>(cellsMade));
     if (cellsMade >= lab::cellsWanted) {
         return false;
     }

@@ -3,11 +3,11 @@
 #include "lab/options.h"
 #include "lab/readable_output.h"
 #include "listgen/cp.h"
-#include "listgen/printing.h"
 #include "platform/platform.h"
 #include "runtime/program.h"
 #include "runtime/program_name.h"
 #include "runtime/stop_request.h"
+#include "runtime/whole_cells.h"
 #include "treegen/cp.h"
 
 #include "genes/reference_strand.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const lab::labOptions& options = parsed.options;
     if (options.help) {
         return runtime::runCellProgram(
-            invokedAs, [] { std::cout << lab::helpText(); }, [] { return 0ULL; });
+            invokedAs, [] { std::cout << lab::helpText(); }, runtime::cellPrinting::whileMade);
     }
 
     lab::printCellsUntil(options.cells);
@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
             growCells(options);
             if (readable && options.shown == lab::generation::list) {
                 readable.reset();
-                std::cout << lab::unprintedListCells(listgen::lastCellPrinted());
+                std::cout << lab::unprintedListCells(static_cast<std::size_t>(runtime::wholeCellsMarked()));
             }
         },
-        [&options] {
-            return options.shown == lab::generation::list ? static_cast<unsigned long long>(listgen::lastCellPrinted())
-                                                          : static_cast<unsigned long long>(treegen::lastCellPrinted());
-        },
+        // Labelled text passes through a reader that allocates as it goes, so only plain list
+        // cells are whole once begun.
+        options.shown == lab::generation::list && !options.labels ? runtime::cellPrinting::wholeAtDivision
+                                                                  : runtime::cellPrinting::whileMade,
         static_cast<unsigned long long>(options.cells));
 }

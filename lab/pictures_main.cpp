@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
             std::cout << diagrams::pictureDiagram(*maker.composeComposite1(strand.bases), "full_picture")
                       << diagrams::pictureDiagram(*maker.composeComposite2(strand.bases), "long_proteins");
         },
-        [] { return 0ULL; });
+        runtime::cellPrinting::whileMade);
 }

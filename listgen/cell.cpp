@@ -1,11 +1,7 @@
 #include "listgen/cell.h"
 
-#include "genes/gena.h"
-#include "genes/genb.h"
-#include "genes/genca.h"
-#include "genes/gencb.h"
 #include "genes/helix.h"
-#include "genes/window.h"
+#include "genes/products.h"
 
 #include <utility>
 
@@ -36,15 +32,15 @@ void cell::express() {
     // A cell always has strands; one without would express empty windows.
     const std::string& strand = genes::firstStrand(dna);
     for (int pass = 0; pass < expressionPasses; ++pass) {
-        rnaA.push_back(genes::gena(genes::geneWindow(strand, 0)).rna);
-        rnaB.push_back(genes::gena(genes::geneWindow(strand, 1)).rna);
-        proteinA.push_back(genes::genb(genes::geneWindow(strand, 2)).protein);
-        proteinB.push_back(genes::genb(genes::geneWindow(strand, 3)).protein);
-        proteinC.push_back(genes::genb(genes::geneWindow(strand, 4)).protein);
-        moleculeX.push_back(genes::genca(genes::geneWindow(strand, 5), 'U', 'V', 'X').product);
-        const genes::gencb markers(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
-        moleculeY.push_back(markers.product1);
-        moleculeZ.push_back(markers.product2);
+        const genes::products made(strand);
+        rnaA.push_back(made.rnaA);
+        rnaB.push_back(made.rnaB);
+        proteinA.push_back(made.proteinA);
+        proteinB.push_back(made.proteinB);
+        proteinC.push_back(made.proteinC);
+        moleculeX.push_back(made.moleculeX);
+        moleculeY.push_back(made.moleculeY);
+        moleculeZ.push_back(made.moleculeZ);
     }
 }
 

@@ -2,14 +2,17 @@
 
 #include "runtime/memory_budget.h"
 #include "runtime/stop_request.h"
+#include "runtime/whole_cells.h"
 
 namespace listgen {
 
 const bool watchesStopRequests = true;
 
 // The queue can never report more than its maximum, so the test itself always holds; the
-// program stops when its memory budget is spent (std::bad_alloc) or when asked to.
+// program stops when its memory budget is spent or when asked to. Before the k-th division
+// the queue holds k cells and k - 1 are printed, all whole.
 bool keepDividing(std::size_t queued, std::size_t maximumQueued) {
+    runtime::markWholeCells(queued - 1);
     runtime::ensureMemoryBudget();
     runtime::honourStopRequest();
     return queued <= maximumQueued;

@@ -1,7 +1,6 @@
 #include "listgen/continuation.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
-#include "listgen/printing.h"
 #include "runtime/key.h"
 #include "runtime/program.h"
 #include "runtime/stop_request.h"
@@ -17,5 +16,5 @@ int main(int /*argc*/, char** argv) {
             const listgen::cp driver(listgen::firstCell());
             runtime::promptForKey();
         },
-        [] { return static_cast<unsigned long long>(listgen::lastCellPrinted()); });
+        runtime::cellPrinting::wholeAtDivision);
 }

@@ -117,8 +117,8 @@ int statusForMain(int status);
 // From now on, the requests that normally end a program (SIGINT, SIGTERM, SIGHUP; on Windows
 // the console's Ctrl-C, Ctrl-Break and close events) are only noted, so that the program can
 // finish what it is writing. A second request ends the program at once. A signal that was
-// ignored when the program started stays ignored. Returns true.
-bool noteStopRequests();
+// ignored when the program started stays ignored.
+void noteStopRequests();
 
 // The request noted so far, or 0 for none.
 int pendingStopRequest();

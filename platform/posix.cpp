@@ -505,7 +505,7 @@ extern "C" void noteStopRequest(int signalNumber) {
 
 }  // namespace
 
-bool noteStopRequests() {
+void noteStopRequests() {
     struct sigaction noting {};
     noting.sa_handler = noteStopRequest;
     // One request is handled at a time; a write under way goes on after the handler.
@@ -517,7 +517,6 @@ bool noteStopRequests() {
     for (const int signalNumber : stopSignals) {
         (void)installUnlessIgnored(signalNumber, noting);
     }
-    return true;
 }
 
 int pendingStopRequest() {

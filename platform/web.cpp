@@ -236,9 +236,8 @@ int statusForMain(int status) {
 
 // ---- Stop requests --------------------------------------------------------------------------
 
-bool noteStopRequests() {
+void noteStopRequests() {
     // Nothing to install: a page's Stop button is asked for at every look.
-    return true;
 }
 
 int pendingStopRequest() {

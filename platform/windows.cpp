@@ -308,11 +308,10 @@ BOOL WINAPI noteStopRequest(DWORD event) {
 
 }  // namespace
 
-bool noteStopRequests() {
+void noteStopRequests() {
     // Where Ctrl-C was disabled for the program when it started, the system does not hand
     // that event to any handler, so it stays ignored.
     SetConsoleCtrlHandler(noteStopRequest, TRUE);
-    return true;
 }
 
 int pendingStopRequest() {

@@ -69,8 +69,12 @@ void ensureMemoryBudget() {
     }
     watch.sinceLastCheck = 0;
     if (watch.budget->exceeded()) {
-        throw std::bad_alloc();
+        throw memoryBudgetSpent();
     }
+}
+
+const char* memoryBudgetSpent::what() const noexcept {
+    return "memory budget spent";
 }
 
 void forgetMemoryBudget() {

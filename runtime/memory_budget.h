@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <cstddef>
+#include <exception>
 
 namespace runtime {
 
@@ -28,9 +29,14 @@ public:
     std::size_t dataLimit;
 };
 
+// Thrown when the budget is spent; runCellProgram ends the program as for a failed allocation.
+class memoryBudgetSpent : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override;
+};
+
 // Called once per division by the endless programs: every so often it compares the
-// process's use with its budget and throws std::bad_alloc when the budget is spent,
-// so that running out of budget and a failed allocation end the program the same way.
+// process's use with its budget and throws memoryBudgetSpent when the budget is spent.
 void ensureMemoryBudget();
 
 // Forgets the budget and the count, so that the next call works them out afresh; for tests.

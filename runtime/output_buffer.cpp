@@ -25,6 +25,7 @@ bool outputBuffer::writeAll(const char* text, std::size_t count) {
 
 bool outputBuffer::drain() {
     const auto pending = static_cast<std::size_t>(pptr() - pbase());
+    handedOn_ += pending;
     const bool written = writeAll(pbase(), pending);
     // After a failure the text is dropped too: it can never be delivered in order.
     setp(storage_.data(), storage_.data() + storage_.size());
@@ -60,6 +61,7 @@ std::streamsize outputBuffer::xsputn(const char* text, std::streamsize count) {
         pbump(static_cast<int>(length));
         return count;
     }
+    handedOn_ += length;
     return writeAll(text, length) ? count : 0;
 }
 

@@ -26,6 +26,11 @@ public:
     // The code of the first failed write, 0 while every write has succeeded.
     [[nodiscard]] int error() const { return error_; }
 
+    // How many characters it has taken so far, written or waiting.
+    [[nodiscard]] unsigned long long taken() const {
+        return handedOn_ + static_cast<unsigned long long>(pptr() - pbase());
+    }
+
 protected:
     int_type overflow(int_type character) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;
@@ -38,6 +43,7 @@ private:
     writer write_;
     std::vector<char> storage_;
     int error_ = 0;
+    unsigned long long handedOn_ = 0;  // characters that have left the storage
 };
 
 }  // namespace runtime

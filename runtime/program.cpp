@@ -1,8 +1,10 @@
 #include "runtime/program.h"
 
 #include "platform/platform.h"
+#include "runtime/memory_budget.h"
 #include "runtime/output_buffer.h"
 #include "runtime/program_name.h"
+#include "runtime/whole_cells.h"
 
 #include <array>
 #include <cstdlib>
@@ -59,24 +61,34 @@ public:
     checkedStandardOutput() : buffer_(platform::writeToStandardOutput), redirect_(buffer_) {}
 
     outputBuffer& buffer() { return buffer_; }
+    [[nodiscard]] const outputBuffer& buffer() const { return buffer_; }
 
 private:
     outputBuffer buffer_;
     standardOutputRedirect redirect_;
 };
 
-// A cell program while it runs: its name for messages, where to learn the last cell printed
-// whole, and its checked output.
+// A cell program while it runs: its name for messages, how its cells are printed, and its
+// checked output.
 class runningProgram {
 public:
-    runningProgram(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted,
-                   unsigned long long cellsWanted)
+    runningProgram(const char* invokedAs, cellPrinting printing, unsigned long long cellsWanted)
         : name_(programName(invokedAs, nameStorage_.data(), nameStorage_.size())),
-          lastCellPrinted_(lastCellPrinted),
+          printing_(printing),
           cellsWanted_(cellsWanted) {}
 
     [[nodiscard]] const char* name() const { return name_; }
-    [[nodiscard]] unsigned long long lastCellPrinted() const { return lastCellPrinted_(); }
+
+    [[nodiscard]] unsigned long long outputTaken() const { return output ? output->buffer().taken() : 0; }
+
+    // The last whole cell: the latest mark's, or the one printed since where a cell is
+    // printed whole once begun.
+    [[nodiscard]] unsigned long long lastCellPrinted() const {
+        const wholeCellsMark latestMark = latestWholeCellsMark();
+        const bool printedSinceMark = outputTaken() > latestMark.outputTaken;
+        return latestMark.cells + (printing_ == cellPrinting::wholeAtDivision && printedSinceMark ? 1 : 0);
+    }
+
     [[nodiscard]] bool printedAllItWanted() const { return cellsWanted_ != 0 && lastCellPrinted() >= cellsWanted_; }
 
     // Made once the new-handler is in place: under a tight limit even the buffer's allocation
@@ -86,7 +98,7 @@ public:
 private:
     std::array<char, maximumNameLength + 1> nameStorage_{};
     const char* name_;
-    const std::function<unsigned long long()>& lastCellPrinted_;
+    cellPrinting printing_;
     unsigned long long cellsWanted_;
 };
 
@@ -119,15 +131,16 @@ std::optional<runningProgram> running;
 class programRun {
 public:
     // Making `running` allocates nothing; its output does, with the handler in place.
-    programRun(const char* invokedAs, const std::function<unsigned long long()>& lastCellPrinted,
-               unsigned long long cellsWanted)
+    programRun(const char* invokedAs, cellPrinting printing, unsigned long long cellsWanted)
         : previousHandler_(std::set_new_handler(stopForLackOfMemory)) {
-        running.emplace(invokedAs, lastCellPrinted, cellsWanted);
+        running.emplace(invokedAs, printing, cellsWanted);
         running->output.emplace();
+        measureOutputAtMarks(&running->output->buffer());
     }
 
     // The output is flushed and given back while a failed allocation still stops in order.
     ~programRun() {
+        measureOutputAtMarks(nullptr);
         running->output.reset();
         std::set_new_handler(previousHandler_);
         running.reset();
@@ -142,16 +155,15 @@ private:
     std::new_handler previousHandler_;
 };
 
-int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& body,
-                         const std::function<unsigned long long()>& lastCellPrinted, unsigned long long cellsWanted) {
+int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& body, cellPrinting printing,
+                         unsigned long long cellsWanted) {
     platform::prepareStandardOutput();
-    const programRun run(invokedAs, lastCellPrinted, cellsWanted);
+    const programRun run(invokedAs, printing, cellsWanted);
     try {
         body();
         std::cout.flush();
         return EXIT_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        // The memory budget spent.
+    } catch (const memoryBudgetSpent&) {
         stopForLackOfMemory();
     } catch (const std::exception&) {
         // A failed write surfaces as the stream's failure exception. It is recognised by the
@@ -167,10 +179,10 @@ int runWithCheckedOutput(const char* invokedAs, const std::function<void()>& bod
 
 }  // namespace
 
-int runCellProgram(const char* invokedAs, const std::function<void()>& body,
-                   const std::function<unsigned long long()>& lastCellPrinted, unsigned long long cellsWanted) {
+int runCellProgram(const char* invokedAs, const std::function<void()>& body, cellPrinting printing,
+                   unsigned long long cellsWanted) {
     // The buffer and the redirection are gone by now, everything written flushed.
-    return platform::statusForMain(runWithCheckedOutput(invokedAs, body, lastCellPrinted, cellsWanted));
+    return platform::statusForMain(runWithCheckedOutput(invokedAs, body, printing, cellsWanted));
 }
 
 }  // namespace runtime

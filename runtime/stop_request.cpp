@@ -6,8 +6,8 @@
 
 namespace runtime {
 
-bool watchStopRequests() {
-    return platform::noteStopRequests();
+void watchStopRequests() {
+    platform::noteStopRequests();
 }
 
 void honourStopRequest() {

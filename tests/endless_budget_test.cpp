@@ -1,7 +1,7 @@
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
-#include "listgen/printing.h"
 #include "runtime/memory_budget.h"
+#include "runtime/whole_cells.h"
 #include "treegen/cell.h"
 #include "treegen/cp.h"
 #include "treegen/first_cell.h"
@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <new>
 #include <ostream>
 
 // The endless programs' loop tests on a platform whose memory figure crosses the budget at a
@@ -30,8 +29,7 @@ constexpr std::size_t stopRequestedAfter = lastCellWithinBudget + 8 * lookedAtEv
 struct generation {
     const char* name;
     std::size_t cellsPerDivision;
-    void (*forgetCellsPrinted)();
-    std::size_t (*lastCellPrinted)();
+    void (*startAgain)();  // as a new program would: no cell printed, none made
     void (*divideWithoutEnd)();
 };
 
@@ -40,9 +38,12 @@ std::ostream& operator<<(std::ostream& out, const generation& shown) {
 }
 
 const generation generations[] = {
-    {"list", 1, listgen::forgetCellsPrinted, listgen::lastCellPrinted,
-     [] { const listgen::cp driver(listgen::firstCell()); }},
-    {"tree", 2, treegen::restartNumbering, [] { return static_cast<std::size_t>(treegen::lastCellPrinted()); },
+    {"list", 1, [] { runtime::markWholeCells(0); }, [] { const listgen::cp driver(listgen::firstCell()); }},
+    {"tree", 2,
+     [] {
+         treegen::cell::Number = 0;
+         runtime::markWholeCells(0);
+     },
      [] { const treegen::cp driver(treegen::firstCell()); }},
 };
 
@@ -50,24 +51,24 @@ class EndlessLoopOverBudget : public ::testing::TestWithParam<generation> {};
 
 TEST_P(EndlessLoopOverBudget, StopsWithinSixtyFourDivisionsOfCrossingIt) {
     const generation& tested = GetParam();
-    tested.forgetCellsPrinted();
+    tested.startAgain();
     stub_platform::physicalMemory = 2 * lastCellWithinBudget * megabyte;
-    stub_platform::residentMemory = [&tested] { return tested.lastCellPrinted() * megabyte; };
-    stub_platform::stopRequested = [&tested] { return tested.lastCellPrinted() > stopRequestedAfter; };
+    stub_platform::residentMemory = [] { return static_cast<std::size_t>(runtime::wholeCellsMarked()) * megabyte; };
+    stub_platform::stopRequested = [] { return runtime::wholeCellsMarked() > stopRequestedAfter; };
     runtime::forgetMemoryBudget();
 
     const testing_support::capturedOutput output;
     bool stoppedByBudget = false;
     try {
         tested.divideWithoutEnd();
-    } catch (const std::bad_alloc&) {
+    } catch (const runtime::memoryBudgetSpent&) {
         stoppedByBudget = true;
     } catch (const stub_platform::stoppedOnRequest&) {
     }
     EXPECT_TRUE(stoppedByBudget) << "the budget was not looked at in time; a stop request ended the loop after cell "
-                                 << tested.lastCellPrinted();
-    EXPECT_GT(tested.lastCellPrinted(), lastCellWithinBudget);
-    EXPECT_LE(tested.lastCellPrinted(), lastCellWithinBudget + lookedAtEvery * tested.cellsPerDivision);
+                                 << runtime::wholeCellsMarked();
+    EXPECT_GT(runtime::wholeCellsMarked(), lastCellWithinBudget);
+    EXPECT_LE(runtime::wholeCellsMarked(), lastCellWithinBudget + lookedAtEvery * tested.cellsPerDivision);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, EndlessLoopOverBudget, ::testing::ValuesIn(generations),

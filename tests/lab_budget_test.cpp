@@ -1,8 +1,8 @@
 #include "lab/cells_to_print.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
-#include "listgen/printing.h"
 #include "runtime/memory_budget.h"
+#include "runtime/whole_cells.h"
 #include "treegen/cell.h"
 #include "treegen/cp.h"
 #include "treegen/first_cell.h"
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <new>
 #include <ostream>
 
 // The lab's loop tests on a platform whose memory figure crosses the budget right after the
@@ -28,8 +27,7 @@ struct generation {
     // The budget is looked at every 64th division; this is the count of cells printed when the
     // 128th division is asked for.
     int cellsBeforeALook;
-    void (*forgetCellsPrinted)();
-    std::size_t (*lastCellPrinted)();
+    void (*startAgain)();  // as a new program would: no cell printed, none made
     void (*divide)();
 };
 
@@ -38,9 +36,12 @@ std::ostream& operator<<(std::ostream& out, const generation& shown) {
 }
 
 const generation generations[] = {
-    {"list", 127, listgen::forgetCellsPrinted, listgen::lastCellPrinted,
-     [] { const listgen::cp driver(listgen::firstCell()); }},
-    {"tree", 255, treegen::restartNumbering, [] { return static_cast<std::size_t>(treegen::lastCellPrinted()); },
+    {"list", 127, [] { runtime::markWholeCells(0); }, [] { const listgen::cp driver(listgen::firstCell()); }},
+    {"tree", 255,
+     [] {
+         treegen::cell::Number = 0;
+         runtime::markWholeCells(0);
+     },
      [] { const treegen::cp driver(treegen::firstCell()); }},
 };
 
@@ -48,11 +49,11 @@ class LabLoopAtItsLastCell : public ::testing::TestWithParam<generation> {};
 
 TEST_P(LabLoopAtItsLastCell, EndsWithoutLookingAtTheBudgetAgain) {
     const generation& tested = GetParam();
-    tested.forgetCellsPrinted();
+    tested.startAgain();
     const auto wanted = static_cast<std::size_t>(tested.cellsBeforeALook);
     // A megabyte a cell printed; the budget (half the machine) holds one cell fewer than wanted.
     stub_platform::physicalMemory = 2 * (wanted - 1) * megabyte;
-    stub_platform::residentMemory = [&tested] { return tested.lastCellPrinted() * megabyte; };
+    stub_platform::residentMemory = [] { return static_cast<std::size_t>(runtime::wholeCellsMarked()) * megabyte; };
     stub_platform::stopRequested = [] { return false; };
     runtime::forgetMemoryBudget();
     lab::printCellsUntil(tested.cellsBeforeALook);
@@ -61,11 +62,11 @@ TEST_P(LabLoopAtItsLastCell, EndsWithoutLookingAtTheBudgetAgain) {
     bool stoppedByBudget = false;
     try {
         tested.divide();
-    } catch (const std::bad_alloc&) {
+    } catch (const runtime::memoryBudgetSpent&) {
         stoppedByBudget = true;
     }
     EXPECT_FALSE(stoppedByBudget) << "the budget ended a run that had printed all it was asked for";
-    EXPECT_EQ(tested.lastCellPrinted(), wanted);
+    EXPECT_EQ(runtime::wholeCellsMarked(), wanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, LabLoopAtItsLastCell, ::testing::ValuesIn(generations),

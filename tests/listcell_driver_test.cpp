@@ -1,7 +1,7 @@
 #include "listgen/cell.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
-#include "listgen/printing.h"
+#include "runtime/whole_cells.h"
 
 #include "captured_output.h"
 #include "expected_listcell.h"
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,28 +31,12 @@ TEST(ListDriver, PrintsSevenCellsAndKeepsTheirEightDaughtersQueued) {
     }
 }
 
-TEST(ListDriver, RecordsTheLastCellPrintedForTheMessageOnRunningOutOfMemory) {
-    listgen::forgetCellsPrinted();
-    EXPECT_EQ(listgen::lastCellPrinted(), 0u);
+TEST(ListDriver, ItsLoopTestMarksTheCellsPrintedWholeBeforeEveryDivision) {
+    runtime::markWholeCells(0);
     const capturedOutput output;
     const listgen::cp driver(listgen::firstCell());
-    EXPECT_EQ(listgen::lastCellPrinted(), 7u);
-    listgen::forgetCellsPrinted();
-    EXPECT_EQ(listgen::lastCellPrinted(), 0u);
-}
-
-TEST(ListDriver, CountsOnlyACellTheStreamTookAsPrinted) {
-    listgen::forgetCellsPrinted();
-    std::ostringstream taken;
-    listgen::printCell(taken, 1, listgen::firstCell());
-    EXPECT_EQ(listgen::lastCellPrinted(), 1u);
-    // A stream without a buffer refuses the block; it reports that by its state, not by an
-    // exception, so the count alone must not move on.
-    std::ostream refusing(nullptr);
-    listgen::printCell(refusing, 2, listgen::firstCell());
-    EXPECT_TRUE(refusing.bad());
-    EXPECT_EQ(listgen::lastCellPrinted(), 1u);
-    listgen::forgetCellsPrinted();
+    // The last look, which ends the loop, comes after the seventh cell.
+    EXPECT_EQ(runtime::wholeCellsMarked(), 7u);
 }
 
 TEST(ListDriver, CutsAnOddListWithTheExtraElementInTheBackHalf) {

@@ -3,6 +3,7 @@
 #include "runtime/output_buffer.h"
 #include "runtime/program.h"
 #include "runtime/program_name.h"
+#include "runtime/whole_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -300,11 +301,14 @@ TEST(ProgramNameWithoutPath, FallsBackToTheProgramsOwnFile) {
 #if GTEST_HAS_DEATH_TEST
 // Memory running out ends a cell program with status 3 and names its last whole cell, unless
 // the run was asked for a number of cells and has printed them all: then its work is done.
-// Both ways memory runs out are tried: the budget spent (std::bad_alloc) and a failed
-// allocation (the new-handler).
+// The last whole cell is the latest mark's, and for list cells one more if output followed
+// the mark. Both ways memory runs out are tried: the budget spent and a failed allocation
+// (the new-handler).
 struct memoryEnd {
     const char* name;
-    unsigned long long printed;
+    unsigned long long marked;
+    bool printsAfterTheMark;
+    runtime::cellPrinting printing;
     unsigned long long wanted;  // 0: as many as memory holds
     int status;
     const char* message;
@@ -316,17 +320,24 @@ std::ostream& operator<<(std::ostream& out, const memoryEnd& shown) {
 
 class CellProgramOutOfMemory : public ::testing::TestWithParam<memoryEnd> {};
 
+constexpr runtime::cellPrinting whileMade = runtime::cellPrinting::whileMade;
+constexpr runtime::cellPrinting wholeAtDivision = runtime::cellPrinting::wholeAtDivision;
+
 [[noreturn]] void runOutOfMemory(bool byBudget, const memoryEnd& run) {
     std::exit(runtime::runCellProgram(
         "cells",
-        [byBudget] {
-            std::cout << "a cell\n";
+        [byBudget, &run] {
+            std::cout << "the cells before the mark\n";
+            runtime::markWholeCells(run.marked);
+            if (run.printsAfterTheMark) {
+                std::cout << "a cell\n";
+            }
             if (byBudget) {
-                throw std::bad_alloc();
+                throw runtime::memoryBudgetSpent();
             }
             std::get_new_handler()();
         },
-        [&run] { return run.printed; }, run.wanted));
+        run.printing, run.wanted));
 }
 
 TEST_P(CellProgramOutOfMemory, EndsAsTheCellsPrintedSay) {
@@ -337,12 +348,20 @@ TEST_P(CellProgramOutOfMemory, EndsAsTheCellsPrintedSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, CellProgramOutOfMemory,
-    ::testing::Values(memoryEnd{"EveryCellAskedFor", 5, 5, 0, "^$"}, memoryEnd{"MoreThanAskedFor", 6, 5, 0, "^$"},
-                      memoryEnd{"FewerThanAskedFor", 4, 5, 3, "^cells: memory ran out after cell 4; stopped\n$"},
-                      memoryEnd{"Endless", 9, 0, 3, "^cells: memory ran out after cell 9; stopped\n$"}),
-    [](const auto& shown) { return std::string(shown.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, CellProgramOutOfMemory,
+                         ::testing::Values(memoryEnd{"EveryCellAskedFor", 5, false, whileMade, 5, 0, "^$"},
+                                           memoryEnd{"MoreThanAskedFor", 6, true, whileMade, 5, 0, "^$"},
+                                           memoryEnd{"FewerThanAskedFor", 4, true, whileMade, 5, 3,
+                                                     "^cells: memory ran out after cell 4; stopped\n$"},
+                                           memoryEnd{"LastListCellAskedForPrintedAfterTheMark", 4, true,
+                                                     wholeAtDivision, 5, 0, "^$"},
+                                           memoryEnd{"EndlessTreeCellsBegunAfterTheMark", 9, true, whileMade, 0, 3,
+                                                     "^cells: memory ran out after cell 9; stopped\n$"},
+                                           memoryEnd{"EndlessListCellPrintedAfterTheMark", 9, true, wholeAtDivision, 0,
+                                                     3, "^cells: memory ran out after cell 10; stopped\n$"},
+                                           memoryEnd{"EndlessNothingPrintedAfterTheMark", 9, false, wholeAtDivision, 0,
+                                                     3, "^cells: memory ran out after cell 9; stopped\n$"}),
+                         [](const auto& shown) { return std::string(shown.param.name); });
 #endif
 
 TEST(Platform, DescribesAnErrorOnOneLineWithoutAClosingFullStop) {

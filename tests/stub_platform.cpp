@@ -16,9 +16,7 @@ memoryUse currentUse() {
     return use;
 }
 
-bool noteStopRequests() {
-    return true;
-}
+void noteStopRequests() {}
 
 int pendingStopRequest() {
     constexpr int someRequest = 15;

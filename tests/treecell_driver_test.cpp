@@ -1,3 +1,4 @@
+#include "runtime/whole_cells.h"
 #include "treegen/cell.h"
 #include "treegen/compositor.h"
 #include "treegen/cp.h"
@@ -34,14 +35,15 @@ TEST(TreeDriver, DaughtersTakeTheFrontAndBackStrandsAndTheMothersPictures) {
     const std::string marked = reference.substr(0, 71) + "N";
     const std::string markedComplement = partner.substr(0, 71) + "-";
     // Numbered from 1, as in the program.
-    treegen::restartNumbering();
+    treegen::cell::Number = 0;
+    runtime::markWholeCells(0);
     const capturedOutput output;
     const treegen::cell first({marked, partner}, treegen::compositor().composeComposite1(marked));
     const treegen::cp driver(first);
     const std::string text = output.text();
 
     EXPECT_EQ(treegen::cell::Number, 7);
-    EXPECT_EQ(treegen::lastCellPrinted(), 7);
+    EXPECT_EQ(runtime::wholeCellsMarked(), 7u);
     EXPECT_EQ(firstPictureStrands(text, 2), marked + "\n" + markedComplement);
     EXPECT_EQ(firstPictureStrands(text, 3), reference + "\n" + partner);
     EXPECT_EQ(text.find("Cell 8"), std::string::npos);

@@ -36,7 +36,6 @@ TEST(TreeCell, PrintsItsThreePicturesUnderTheNextNumber) {
     const int before = treegen::cell::Number;
     const madeCell result = makeCell();
     EXPECT_EQ(treegen::cell::Number, before + 1);
-    EXPECT_EQ(treegen::lastCellPrinted(), before + 1);  // counted once its pictures are out
     EXPECT_EQ(result.text, testing_support::treeCellText(before + 1));
 }
 

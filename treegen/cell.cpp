@@ -14,11 +14,6 @@ int cell::Number;
 
 namespace {
 
-// Number counts a cell from its first line on; this only once its last picture is out.
-// Program-wide beside Number, for the runner's message on running out of memory.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): read by the new-handler's message
-int lastWholeCell = 0;
-
 // Unlinks the picture's first element; a picture handed in empty has none to give up.
 void eraseFirst(composite& picture) {
     if (!picture.components.empty()) {
@@ -54,16 +49,6 @@ cell::cell(std::vector<std::string> dna_, composite* image_) : dna(std::move(dna
     image->displayImage();
     daughterImage1->displayImage();
     daughterImage2->displayImage();
-    lastWholeCell = Number;
-}
-
-int lastCellPrinted() {
-    return lastWholeCell;
-}
-
-void restartNumbering() {
-    cell::Number = 0;
-    lastWholeCell = 0;
 }
 
 // One strand a line, then an empty line; every line end reaches the screen at once.

@@ -27,12 +27,4 @@ private:
     void printStrands() const;
 };
 
-// The number of the last cell that printed all three of its pictures, 0 before the first;
-// read when the program has to stop early and say how far it got.
-int lastCellPrinted();
-
-// Starts the numbering again from cell 1, as for a new program; for tests that make cells
-// in one process and expect a program's numbers.
-void restartNumbering();
-
 }  // namespace treegen

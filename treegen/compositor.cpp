@@ -1,9 +1,7 @@
 #include "treegen/compositor.h"
 
-#include "genes/gena.h"
 #include "genes/genb.h"
-#include "genes/genca.h"
-#include "genes/gencb.h"
+#include "genes/products.h"
 #include "genes/window.h"
 #include "treegen/picture_store.h"
 
@@ -18,8 +16,7 @@ constexpr std::size_t longWindowLength = 27;
 
 // A group shows its leaf `times` times by holding the one leaf that often.
 template <std::size_t count>
-std::array<composite*, count> groupsOf(const std::array<component*, count>& leaves, int times) {
-    pictureStore& store = pictureStore::programWide();
+std::array<composite*, count> groupsOf(pictureStore& store, const std::array<component*, count>& leaves, int times) {
     std::array<composite*, count> groups{};
     for (composite*& group : groups) {
         group = store.makeComposite();
@@ -41,21 +38,15 @@ void addAll(composite& parent, const std::array<composite*, count>& children) {
 
 }  // namespace
 
-composite* compositor::composeComposite1(std::string strand) {
-    pictureStore& store = pictureStore::programWide();
-    const genes::gena gene0(genes::geneWindow(strand, 0));
-    const genes::gena gene1(genes::geneWindow(strand, 1));
-    const genes::genb gene2(genes::geneWindow(strand, 2));
-    const genes::genb gene3(genes::geneWindow(strand, 3));
-    const genes::genb gene4(genes::geneWindow(strand, 4));
-    const genes::genca gene5(genes::geneWindow(strand, 5), 'U', 'V', 'X');
-    const genes::gencb gene6(genes::geneWindow(strand, 6), 'W', 'Y', 'Z');
-    const std::array<component*, 8> leaves = {store.makePolymer(gene0.rna),      store.makePolymer(gene1.rna),
-                                              store.makePolymer(gene2.protein),  store.makePolymer(gene3.protein),
-                                              store.makePolymer(gene4.protein),  store.makeMonomer(gene5.product),
-                                              store.makeMonomer(gene6.product1), store.makeMonomer(gene6.product2)};
+composite* compositor::composeComposite1(std::string strand) const {
+    pictureStore& store = *pictures;
+    const genes::products made(strand);
+    const std::array<component*, 8> leaves = {store.makePolymer(made.rnaA),      store.makePolymer(made.rnaB),
+                                              store.makePolymer(made.proteinA),  store.makePolymer(made.proteinB),
+                                              store.makePolymer(made.proteinC),  store.makeMonomer(made.moleculeX),
+                                              store.makeMonomer(made.moleculeY), store.makeMonomer(made.moleculeZ)};
 
-    const auto groups = groupsOf(leaves, 10);
+    const auto groups = groupsOf(store, leaves, 10);
     composite* inner = store.makeComposite();
     addAll(*inner, groups);
     composite* root = store.makeComposite();
@@ -63,14 +54,14 @@ composite* compositor::composeComposite1(std::string strand) {
     return root;
 }
 
-composite* compositor::composeComposite2(std::string strand) {
-    pictureStore& store = pictureStore::programWide();
+composite* compositor::composeComposite2(std::string strand) const {
+    pictureStore& store = *pictures;
     std::array<component*, 3> leaves{};
     const std::array<std::size_t, 3> starts = {3, 6, 9};
     for (std::size_t i = 0; i < starts.size(); ++i) {
         leaves[i] = store.makePolymer(genes::genb(genes::window(strand, starts[i], longWindowLength)).protein);
     }
-    const auto groups = groupsOf(leaves, 20);
+    const auto groups = groupsOf(store, leaves, 20);
     composite* root = store.makeComposite();
     addAll(*root, groups);
     return root;

@@ -3,29 +3,24 @@
 #include "treegen/continuation.h"
 
 #include <cstddef>
-#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace treegen {
 
 cp::cp(cell working) {
-    cells.push_back(std::move(working));
+    cells.push_back(working);
     while (keepDividing(cell::Number, cells.max_size())) {
-        // The front cell leaves the queue right after, so it is moved rather than copied.
-        working = std::move(cells.front());
+        working = cells.front();
         cells.pop_front();
 
-        // The mother's strands are not needed after the cut, so they are moved to the halves.
-        std::vector<std::string>& strands = working.dna;
+        // The front half takes the first h of the mother's strands, the back half the rest.
+        const std::vector<std::string>& strands = working.dna;
         const auto middle = strands.begin() + static_cast<std::ptrdiff_t>(strands.size() / 2);
-        std::vector<std::string> frontHalf(std::make_move_iterator(strands.begin()), std::make_move_iterator(middle));
-        std::vector<std::string> backHalf(std::make_move_iterator(middle), std::make_move_iterator(strands.end()));
-        cell first(std::move(frontHalf), working.daughterImage1);
-        cell second(std::move(backHalf), working.daughterImage2);
-        cells.push_back(std::move(first));
-        cells.push_back(std::move(second));
+        const cell first(std::vector<std::string>(strands.begin(), middle), working.daughterImage1);
+        const cell second(std::vector<std::string>(middle, strands.end()), working.daughterImage2);
+        cells.push_back(first);
+        cells.push_back(second);
     }
 }
 

@@ -2,14 +2,17 @@
 
 #include "runtime/memory_budget.h"
 #include "runtime/stop_request.h"
+#include "runtime/whole_cells.h"
 
 namespace treegen {
 
 const bool watchesStopRequests = true;
 
 // No count the program can reach comes near the queue's maximum, so the test itself always
-// holds; the program stops when its memory budget is spent (std::bad_alloc) or when asked to.
+// holds; the program stops when its memory budget is spent or when asked to. Every cell made
+// so far has printed itself whole.
 bool keepDividing(int cellsMade, std::size_t maximumQueued) {
+    runtime::markWholeCells(static_cast<unsigned long long>(cellsMade));
     runtime::ensureMemoryBudget();
     runtime::honourStopRequest();
     return static_cast<std::size_t>(cellsMade) < maximumQueued;

@@ -1,9 +1,7 @@
 #include "treegen/first_cell.h"
 
-#include "genes/gencz.h"
 #include "genes/helix.h"
 #include "genes/reference_strand.h"
-#include "genes/window.h"
 #include "treegen/compositor.h"
 
 #include <string>
@@ -15,7 +13,7 @@ namespace treegen {
 cell firstCell() {
     // Only the first strand is built in; its partner is made by pairing.
     std::vector<std::string> strands{genes::referenceStrand};
-    strands.push_back(genes::gencz(genes::geneWindow(strands[0], genes::replicationGene), strands[0]).complement);
+    strands.push_back(genes::partnerStrand(strands[0]));
 
     compositor maker;
     composite* picture = maker.composeComposite1(strands[0]);

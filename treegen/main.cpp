@@ -16,5 +16,5 @@ int main(int /*argc*/, char** argv) {
             const treegen::cp driver(treegen::firstCell());
             runtime::promptForKey();
         },
-        [] { return static_cast<unsigned long long>(treegen::lastCellPrinted()); });
+        runtime::cellPrinting::whileMade);
 }

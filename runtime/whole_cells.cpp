@@ -1,0 +1,34 @@
+#include "runtime/whole_cells.h"
+
+namespace runtime {
+namespace {
+
+struct markKeeping {
+    wholeCellsMark latest;
+    const outputBuffer* measured = nullptr;
+};
+
+// Program-wide because the loop tests, whose form the drivers fix, reach it only this way.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set by the loop tests
+markKeeping marks;
+
+}  // namespace
+
+void markWholeCells(unsigned long long count) {
+    marks.latest.cells = count;
+    marks.latest.outputTaken = marks.measured != nullptr ? marks.measured->taken() : 0;
+}
+
+unsigned long long wholeCellsMarked() {
+    return marks.latest.cells;
+}
+
+wholeCellsMark latestWholeCellsMark() {
+    return marks.latest;
+}
+
+void measureOutputAtMarks(const outputBuffer* output) {
+    marks = markKeeping{wholeCellsMark{}, output};
+}
+
+}  // namespace runtime
