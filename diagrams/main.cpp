@@ -4,6 +4,8 @@
 #include "diagrams/division_trees.h"
 #include "diagrams/gene_diagrams.h"
 #include "diagrams/picture_diagram.h"
+#include "runtime/command_line.h"
+#include "runtime/shown_text.h"
 
 #include <exception>
 #include <fstream>
@@ -22,11 +24,14 @@ bool write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: draw_diagrams <folder>\n";
+    constexpr const char* usage = "usage: draw_diagrams <folder>";
+    const runtime::commandLine read =
+        runtime::readCommandLine(runtime::argumentsOf(argc, argv), {{}, true, std::string(" (") + usage + ")"});
+    if (!read.error.empty() || read.operands.size() != 1) {
+        std::cerr << "draw_diagrams: " << (read.error.empty() ? usage : read.error) << "\n";
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string& folder = read.operands.front();
     try {
         const bool written = write(folder + "/strand.dot", diagrams::strandDiagram()) &&
                              write(folder + "/gene.dot", diagrams::geneDiagram()) &&
@@ -35,7 +40,7 @@ int main(int argc, char** argv) {
                              write(folder + "/division_list.dot", diagrams::listDivisionTree()) &&
                              write(folder + "/division_tree.dot", diagrams::treeDivisionTree());
         if (!written) {
-            std::cerr << "draw_diagrams: cannot write into " << folder << "\n";
+            std::cerr << "draw_diagrams: cannot write into " << runtime::shownSafely(folder) << "\n";
             return 1;
         }
     } catch (const std::exception& failure) {

@@ -2,6 +2,8 @@
 // Markdown file given, the blocks marked "codon table" and "amino-acid key" are made again.
 //   write_lesson_tables docs/worksheet.md docs/guide.md ...
 #include "lab/lesson_tables.h"
+#include "runtime/command_line.h"
+#include "runtime/shown_text.h"
 
 #include <array>
 #include <cstddef>
@@ -39,15 +41,17 @@ std::optional<std::string> readWhole(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: write_lesson_tables <markdown file>...\n";
+    constexpr const char* usage = "usage: write_lesson_tables <markdown file>...";
+    const runtime::commandLine read =
+        runtime::readCommandLine(runtime::argumentsOf(argc, argv), {{}, true, std::string(" (") + usage + ")"});
+    if (!read.error.empty() || read.operands.empty()) {
+        std::cerr << "write_lesson_tables: " << (read.error.empty() ? usage : read.error) << "\n";
         return 2;
     }
-    for (int at = 1; at < argc; ++at) {
-        const std::string path = argv[at];
+    for (const std::string& path : read.operands) {
         const std::optional<std::string> text = readWhole(path);
         if (!text) {
-            std::cerr << "write_lesson_tables: cannot read " << path << "\n";
+            std::cerr << "write_lesson_tables: cannot read " << runtime::shownSafely(path) << "\n";
             return 1;
         }
         const std::string written = lab::withLessonTables(*text);
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
             std::ofstream out(path, std::ios::binary);
             out << written;
             if (!out.flush()) {
-                std::cerr << "write_lesson_tables: cannot write " << path << "\n";
+                std::cerr << "write_lesson_tables: cannot write " << runtime::shownSafely(path) << "\n";
                 return 1;
             }
         }

@@ -1,12 +1,13 @@
 #include "lab/options.h"
 
+#include "runtime/command_line.h"
+#include "runtime/shown_text.h"
 #include "runtime/utf8.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <limits>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,17 +31,6 @@ char upperCase(char character) {
 
 bool isBase(char character) {
     return character == 'A' || character == 'C' || character == 'G' || character == 'T';
-}
-
-// Text a learner typed, as a message shows it: in quotes, with every byte that is not
-// printable ASCII (a control character could move the cursor or start an escape sequence)
-// shown as '?'.
-std::string quoted(const std::string& typed) {
-    std::string text = "\"";
-    for (const char character : typed) {
-        text += character >= ' ' && character <= '~' ? character : '?';
-    }
-    return text + "\"";
 }
 
 // A character that is not a base, as a message names it: a printable ASCII one in quotes,
@@ -85,47 +75,27 @@ int cellCount(const std::string& text) {
     return static_cast<int>(value);
 }
 
-struct optionKind {
-    const char* name;
-    bool takesValue;
-};
-
-const std::array<optionKind, 5> knownOptions = {{
-    {"--generation", true},
-    {"--strand", true},
-    {"--cells", true},
-    {"--labels", false},
-    {"--help", false},
-}};
-
-const optionKind* findOption(const std::string& name) {
-    for (const optionKind& known : knownOptions) {
-        if (name == known.name) {
-            return &known;
-        }
-    }
-    return nullptr;
-}
-
 // Takes the value of one of the options that have one; returns what is wrong with it, or
 // nothing.
-std::string takeValue(const std::string& name, const std::string& value, labOptions& options) {
-    if (name == "--generation") {
-        if (value != "list" && value != "tree") {
-            return "--generation is list or tree, not " + quoted(value);
-        }
-        options.shown = value == "list" ? generation::list : generation::tree;
-        return "";
+std::string takeGeneration(const std::string& value, labOptions& options) {
+    if (value != "list" && value != "tree") {
+        return "--generation is list or tree, not " + runtime::quotedSafely(value);
     }
-    if (name == "--strand") {
-        parsedStrand strand = parseStrand(value);
-        options.strand = strand.bases;
-        return strand.error;
-    }
+    options.shown = value == "list" ? generation::list : generation::tree;
+    return "";
+}
+
+std::string takeStrand(const std::string& value, labOptions& options) {
+    parsedStrand strand = parseStrand(value);
+    options.strand = strand.bases;
+    return strand.error;
+}
+
+std::string takeCells(const std::string& value, labOptions& options) {
     options.cells = cellCount(value);
     if (options.cells == 0) {
         return "--cells takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()) + ", not " +
-               quoted(value);
+               runtime::quotedSafely(value);
     }
     return "";
 }
@@ -158,37 +128,29 @@ parsedStrand parseStrand(const std::string& typed) {
 }
 
 parsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    const runtime::commandLineRules rules{{
+                                              {"--generation", true},
+                                              {"--strand", true},
+                                              {"--cells", true},
+                                              {"--labels", false},
+                                              {"--help", false},
+                                          },
+                                          false,
+                                          " (see --help)"};
+    const runtime::commandLine read = runtime::readCommandLine(arguments, rules);
     parsedOptions parsed;
-    std::set<std::string> seen;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string& argument = arguments[at];
-        const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
-        const optionKind* option = findOption(name);
-        if (option == nullptr) {
-            parsed.error = name.rfind("--", 0) == 0 ? "there is no option " + quoted(name) + " (see --help)"
-                                                    : quoted(argument) + " is not an option (see --help)";
-            return parsed;
-        }
-        if (!seen.insert(name).second) {
-            parsed.error = name + " is given twice";
-            return parsed;
-        }
-        if (!option->takesValue) {
-            if (equals != std::string::npos) {
-                parsed.error = name + " takes no value";
-                return parsed;
-            }
-            (name == "--labels" ? parsed.options.labels : parsed.options.help) = true;
-        } else if (equals != std::string::npos) {
-            parsed.error = takeValue(name, argument.substr(equals + 1), parsed.options);
-        } else if (at + 1 < arguments.size()) {
-            parsed.error = takeValue(name, arguments[++at], parsed.options);
-        } else {
-            parsed.error = name + " needs a value";
-        }
-        if (!parsed.error.empty()) {
-            return parsed;
+    parsed.error = read.error;
+    labOptions& options = parsed.options;
+    options.labels = read.has("--labels");
+    options.help = read.has("--help");
+    // In the order given, so that the first bad value is the one named.
+    for (const runtime::commandLine::givenOption& given : read.options) {
+        if (parsed.error.empty() && given.name == "--generation") {
+            parsed.error = takeGeneration(given.value, options);
+        } else if (parsed.error.empty() && given.name == "--strand") {
+            parsed.error = takeStrand(given.value, options);
+        } else if (parsed.error.empty() && given.name == "--cells") {
+            parsed.error = takeCells(given.value, options);
         }
     }
     return parsed;

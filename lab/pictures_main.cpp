@@ -7,6 +7,7 @@
 #include "diagrams/picture_diagram.h"
 #include "lab/options.h"
 #include "platform/platform.h"
+#include "runtime/command_line.h"
 #include "runtime/program.h"
 #include "treegen/compositor.h"
 
@@ -14,11 +15,16 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    const std::string option = argc == 3 ? argv[1] : "";
-    const lab::parsedStrand strand = lab::parseStrand(argc == 3 ? argv[2] : "");
-    if (option != "--strand" || !strand.error.empty()) {
-        std::cerr << "cellsim_pictures: "
-                  << (option != "--strand" ? "usage: cellsim_pictures --strand BASES" : strand.error) << '\n';
+    constexpr const char* usage = "usage: cellsim_pictures --strand BASES";
+    const runtime::commandLine read = runtime::readCommandLine(
+        runtime::argumentsOf(argc, argv), {{{"--strand", true}}, false, std::string(" (") + usage + ")"});
+    const lab::parsedStrand strand = lab::parseStrand(read.valueOf("--strand"));
+    std::string error = read.error;
+    if (error.empty()) {
+        error = read.has("--strand") ? strand.error : usage;
+    }
+    if (!error.empty()) {
+        std::cerr << "cellsim_pictures: " << error << '\n';
         return platform::statusForMain(2);
     }
     // Written as the programs write, so that a page reads it the same way.

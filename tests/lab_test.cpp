@@ -213,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--generation",
                   "\xe2\x80\xae"
                   "eert"},
-                 "--generation is list or tree, not \"???eert\""},
+                 "--generation is list or tree, not \"?eert\""},
+        // Printable letters of any script are shown as typed.
+        badInput{"AccentedLetterInAValue",
+                 {"--generation", "\xc3\xa9t\xc3\xa9"},
+                 "--generation is list or tree, not \"\xc3\xa9t\xc3\xa9\""},
         badInput{"ShortStrand",
                  {"--strand", reference.substr(10)},
                  "the strand has 62 bases; it needs 63 to 81 (eight genes of nine are 72)"},

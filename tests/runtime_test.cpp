@@ -1,8 +1,10 @@
 #include "platform/platform.h"
+#include "runtime/command_line.h"
 #include "runtime/memory_budget.h"
 #include "runtime/output_buffer.h"
 #include "runtime/program.h"
 #include "runtime/program_name.h"
+#include "runtime/shown_text.h"
 #include "runtime/whole_cells.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -215,7 +218,7 @@ TEST(MemoryUse, TheAllocatorsFiguresFollowWhatTheProgramHolds) {
         GTEST_SKIP() << "this C library does not tell what its allocator holds";
     }
     // Small blocks from the heap, large ones mapped one by one: both are counted.
-    std::vector<std::vector<char> > held;
+    std::vector<std::vector<char>> held;
     for (std::size_t i = 0; i < 512; ++i) {
         held.emplace_back(std::size_t{32} << 10, 'x');
     }
@@ -292,6 +295,82 @@ const std::vector<nameCase> nameCases = {
 
 INSTANTIATE_TEST_SUITE_P(HowStarted, ProgramName, ::testing::ValuesIn(nameCases),
                          [](const auto& shown) { return std::string(shown.param.name); });
+
+// Typed text in a message: what a terminal would act on, or what turns the text's direction,
+// is one '?' a character; everything printable stays as typed.
+TEST(ShownSafely, MasksControlsAndDirectionMarksAndKeepsPrintableText) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tree", "tree"},
+        {"\xc3\xa9t\xc3\xa9 \xce\xb2", "\xc3\xa9t\xc3\xa9 \xce\xb2"},
+        {"\x1b[2J\a\x7f", "?[2J??"},
+        {"\xe2\x80\xae"
+         "eert",
+         "?eert"},
+        {"a\xe2\x81\xa6"
+         "b\xe2\x81\xa9",
+         "a?b?"},
+        {"\xc2\x9b"
+         "1m\x9b",
+         "?1m?"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(runtime::shownSafely(typed), shown) << typed;
+    }
+    EXPECT_EQ(runtime::quotedSafely("\xe2\x80\x8fx"), "\"?x\"");
+}
+
+// One table of options read the same way by every program that takes them.
+struct commandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string error;   // empty: read as below
+    std::string strand;  // the value of --strand
+    bool labels;         // whether --labels was given
+    std::vector<std::string> operands;
+};
+
+std::ostream& operator<<(std::ostream& out, const commandLineCase& shown) {
+    return out << shown.name;
+}
+
+class CommandLine : public ::testing::TestWithParam<commandLineCase> {};
+
+TEST_P(CommandLine, ReadsEveryArgumentByTheTable) {
+    const runtime::commandLineRules rules{{{"--strand", true}, {"--labels", false}}, true, " (see --help)"};
+    const runtime::commandLine read = runtime::readCommandLine(GetParam().arguments, rules);
+    EXPECT_EQ(read.error, GetParam().error);
+    EXPECT_EQ(read.valueOf("--strand"), GetParam().strand);
+    EXPECT_EQ(read.has("--labels"), GetParam().labels);
+    EXPECT_EQ(read.operands, GetParam().operands);
+}
+
+const commandLineCase commandLineCases[] = {
+    {"Nothing", {}, "", "", false, {}},
+    {"ValueAfterABlank", {"--strand", "ACGT", "file.md"}, "", "ACGT", false, {"file.md"}},
+    {"ValueAfterEqualsKeepsLaterEquals", {"a.md", "--strand=A=C", "--labels"}, "", "A=C", true, {"a.md"}},
+    {"ValueThatLooksLikeAnOption", {"--strand", "--labels"}, "", "--labels", false, {}},
+    {"MisspeltOptionNamed", {"--strnad=ACGT"}, "there is no option \"--strnad\" (see --help)", "", false, {}},
+    {"UnknownOptionMasked",
+     {"--\xe2\x80\xae"
+      "x"},
+     "there is no option \"--?x\" (see --help)",
+     "",
+     false,
+     {}},
+    {"FlagWithAValue", {"--labels=no"}, "--labels takes no value", "", false, {}},
+    {"ValueMissing", {"x.md", "--strand"}, "--strand needs a value", "", false, {}},
+    {"GivenTwice", {"--labels", "--labels"}, "--labels is given twice", "", false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(commandLineCases),
+                         [](const auto& shown) { return std::string(shown.param.name); });
+
+TEST(CommandLineWithoutOperands, RefusesAnArgumentThatIsNoOption) {
+    const runtime::commandLine read =
+        runtime::readCommandLine({"--labels", "tree"}, {{{"--labels", false}}, false, "."});
+    EXPECT_EQ(read.error, "\"tree\" is not an option.");
+    EXPECT_TRUE(read.options.empty());
+}
 
 TEST(ProgramNameWithoutPath, FallsBackToTheProgramsOwnFile) {
     std::array<char, runtime::maximumNameLength + 1> name{};
