@@ -1,5 +1,6 @@
 #include "genes/helix.h"
 #include "genes/reference_strand.h"
+#include "runtime/standard_output.h"
 #include "treegen/cell.h"
 #include "treegen/compositor.h"
 
@@ -40,7 +41,7 @@ protected:
 // One tree cell made and printed, its output sent nowhere.
 void treeCellConstruction(benchmark::State& state) {
     nullBuffer nowhere;
-    std::streambuf* previous = std::cout.rdbuf(&nowhere);
+    const runtime::standardOutputTo redirect(nowhere);
     treegen::compositor maker;
     const std::string reference = genes::referenceStrand;
     const std::vector<std::string> strands = {reference, genes::partnerStrand(reference)};
@@ -48,7 +49,6 @@ void treeCellConstruction(benchmark::State& state) {
         const treegen::cell made(strands, maker.composeComposite1(strands[0]));
         benchmark::DoNotOptimize(made.daughterImage2);
     }
-    std::cout.rdbuf(previous);
 }
 
 BENCHMARK(composeComposite1);

@@ -1,9 +1,9 @@
 #include "diagrams/division_trees.h"
 
 #include "diagrams/dot_text.h"
-#include "diagrams/output_set_aside.h"
 #include "listgen/cp.h"
 #include "listgen/first_cell.h"
+#include "runtime/standard_output.h"
 #include "runtime/whole_cells.h"
 #include "treegen/cell.h"
 #include "treegen/cp.h"
@@ -47,7 +47,7 @@ std::string listDivisionTree() {
     int printed = 0;
     int waiting = 0;
     {
-        const outputSetAside aside;
+        const runtime::standardOutputCaught setAside;  // only the objects are wanted
         const listgen::cp driver(listgen::firstCell());
         printed = static_cast<int>(runtime::wholeCellsMarked());
         waiting = static_cast<int>(driver.cells.size());
@@ -67,7 +67,7 @@ std::string treeDivisionTree() {
     int made = 0;
     int waiting = 0;
     {
-        const outputSetAside aside;
+        const runtime::standardOutputCaught setAside;  // only the objects are wanted
         const treegen::cp driver(treegen::firstCell());
         made = treegen::cell::Number;
         waiting = static_cast<int>(driver.cells.size());

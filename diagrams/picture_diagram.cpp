@@ -1,7 +1,7 @@
 #include "diagrams/picture_diagram.h"
 
 #include "diagrams/dot_text.h"
-#include "diagrams/output_set_aside.h"
+#include "runtime/standard_output.h"
 #include "treegen/cell.h"
 #include "treegen/component.h"
 #include "treegen/first_cell.h"
@@ -71,7 +71,7 @@ private:
 std::string pictureDiagram() {
     // Being made, the first cell prints its pictures; nobody needs them here.
     const treegen::cell first = [] {
-        const outputSetAside aside;
+        const runtime::standardOutputCaught setAside;  // only the objects are wanted
         return treegen::firstCell();
     }();
     return pictureDiagram(*first.daughterImage1, "picture");

@@ -4,6 +4,7 @@
 #include "runtime/memory_budget.h"
 #include "runtime/output_buffer.h"
 #include "runtime/program_name.h"
+#include "runtime/standard_output.h"
 #include "runtime/whole_cells.h"
 
 #include <array>
@@ -22,15 +23,13 @@ namespace {
 // to flush that output. The program flushes it itself before any other message.
 class standardOutputRedirect {
 public:
-    explicit standardOutputRedirect(std::streambuf& buffer)
-        : previous_(std::cout.rdbuf(&buffer)), previousTie_(std::cerr.tie(nullptr)) {
+    explicit standardOutputRedirect(std::streambuf& buffer) : redirect_(buffer), previousTie_(std::cerr.tie(nullptr)) {
         std::cout.exceptions(std::ios::badbit);
     }
 
     ~standardOutputRedirect() {
         std::cout.exceptions(std::ios::goodbit);
         std::cout.clear();
-        std::cout.rdbuf(previous_);
         std::cerr.tie(previousTie_);
     }
 
@@ -40,7 +39,7 @@ public:
     standardOutputRedirect& operator=(standardOutputRedirect&&) = delete;
 
 private:
-    std::streambuf* previous_;
+    standardOutputTo redirect_;
     std::ostream* previousTie_;
 };
 
