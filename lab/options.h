@@ -26,7 +26,7 @@ struct parsedOptions {
 // Reads the arguments after the program's name: "--name value" and "--name=value" alike.
 // An option given twice, one without its value, a value the option does not take, or
 // anything that is not one of the options is bad input.
-parsedOptions parseOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] parsedOptions parseOptions(const std::vector<std::string>& arguments);
 
 // The strand a learner typed, in upper or lower case with blanks (spaces, tabs, line breaks)
 // anywhere, as 63 to 81 upper-case bases (72 but for bases put in or left out); or, in `error`, the first character
@@ -35,7 +35,7 @@ struct parsedStrand {
     std::string bases;
     std::string error;
 };
-parsedStrand parseStrand(const std::string& typed);
+[[nodiscard]] parsedStrand parseStrand(const std::string& typed);
 
 // What --help prints.
 std::string helpText();
