@@ -134,7 +134,7 @@ public:
         : previousHandler_(std::set_new_handler(stopForLackOfMemory)) {
         running.emplace(invokedAs, printing, cellsWanted);
         running->output.emplace();
-        measureOutputAtMarks(&running->output->buffer());
+        measureOutputAtMarks([] { return running->outputTaken(); });
     }
 
     // The output is flushed and given back while a failed allocation still stops in order.

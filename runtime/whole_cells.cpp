@@ -5,7 +5,7 @@ namespace {
 
 struct markKeeping {
     wholeCellsMark latest;
-    const outputBuffer* measured = nullptr;
+    outputMeasure measure = nullptr;
 };
 
 // Program-wide because the loop tests, whose form the drivers fix, reach it only this way.
@@ -16,7 +16,7 @@ markKeeping marks;
 
 void markWholeCells(unsigned long long count) {
     marks.latest.cells = count;
-    marks.latest.outputTaken = marks.measured != nullptr ? marks.measured->taken() : 0;
+    marks.latest.outputTaken = marks.measure != nullptr ? marks.measure() : 0;
 }
 
 unsigned long long wholeCellsMarked() {
@@ -27,8 +27,8 @@ wholeCellsMark latestWholeCellsMark() {
     return marks.latest;
 }
 
-void measureOutputAtMarks(const outputBuffer* output) {
-    marks = markKeeping{wholeCellsMark{}, output};
+void measureOutputAtMarks(outputMeasure measure) {
+    marks = markKeeping{wholeCellsMark{}, measure};
 }
 
 }  // namespace runtime

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/output_buffer.h"
-
 namespace runtime {
 
 // Called by the loop tests, before every division, with the number of cells printed so far:
@@ -13,16 +11,16 @@ void markWholeCells(unsigned long long count);
 // The count of the latest mark.
 [[nodiscard]] unsigned long long wholeCellsMarked();
 
-// The latest mark: how many cells were whole, and how much output the measured buffer had
-// taken then.
+// The latest mark: how many cells were whole, and how much output there was then.
 struct wholeCellsMark {
     unsigned long long cells = 0;
     unsigned long long outputTaken = 0;
 };
 [[nodiscard]] wholeCellsMark latestWholeCellsMark();
 
-// From now on marks note how much `output` has taken (nullptr: nothing measured), and the
-// count starts again from no mark.
-void measureOutputAtMarks(const outputBuffer* output);
+// From now on marks note how much output `measure` counts (nullptr: none), and the count
+// starts again from no mark.
+using outputMeasure = unsigned long long (*)();
+void measureOutputAtMarks(outputMeasure measure);
 
 }  // namespace runtime
