@@ -2,6 +2,7 @@
 #include "lab/first_cells.h"
 #include "lab/options.h"
 #include "lab/readable_output.h"
+#include "lab/structured_form.h"
 #include "listgen/cp.h"
 #include "platform/platform.h"
 #include "runtime/program.h"
@@ -25,7 +26,9 @@ constexpr int exitBadInput = 2;
 
 void growCells(const lab::labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
-    if (options.shown == lab::generation::list) {
+    if (options.form != lab::format::text) {
+        lab::writeStructuredCells(std::cout, options.shown, strand, options.cells, options.form);
+    } else if (options.shown == lab::generation::list) {
         const listgen::cp driver(lab::firstListCell(strand));
     } else {
         const treegen::cp driver(lab::firstTreeCell(strand));
@@ -64,9 +67,10 @@ int main(int argc, char** argv) {
                 std::cout << lab::unprintedListCells(static_cast<std::size_t>(runtime::wholeCellsMarked()));
             }
         },
-        // Labelled text passes through a reader that allocates as it goes, so only plain list
-        // cells are whole once begun.
-        options.shown == lab::generation::list && !options.labels ? runtime::cellPrinting::wholeAtDivision
-                                                                  : runtime::cellPrinting::whileMade,
+        // Labelled text passes through a reader that allocates as it goes, and the structured
+        // forms build each cell's record, so only plain list cells are whole once begun.
+        options.shown == lab::generation::list && !options.labels && options.form == lab::format::text
+            ? runtime::cellPrinting::wholeAtDivision
+            : runtime::cellPrinting::whileMade,
         static_cast<unsigned long long>(options.cells));
 }

@@ -85,6 +85,19 @@ std::string takeGeneration(const std::string& value, labOptions& options) {
     return "";
 }
 
+std::string takeFormat(const std::string& value, labOptions& options) {
+    if (value == "text") {
+        options.form = format::text;
+    } else if (value == "json") {
+        options.form = format::json;
+    } else if (value == "csv") {
+        options.form = format::csv;
+    } else {
+        return "--format is text, json or csv, not " + runtime::quotedSafely(value);
+    }
+    return "";
+}
+
 std::string takeStrand(const std::string& value, labOptions& options) {
     parsedStrand strand = parseStrand(value);
     options.strand = strand.bases;
@@ -132,6 +145,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
                                               {"--generation", true},
                                               {"--strand", true},
                                               {"--cells", true},
+                                              {"--format", true},
                                               {"--labels", false},
                                               {"--help", false},
                                           },
@@ -151,13 +165,19 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
             parsed.error = takeStrand(given.value, options);
         } else if (parsed.error.empty() && given.name == "--cells") {
             parsed.error = takeCells(given.value, options);
+        } else if (parsed.error.empty() && given.name == "--format") {
+            parsed.error = takeFormat(given.value, options);
         }
+    }
+    if (parsed.error.empty() && options.labels && options.form != format::text) {
+        parsed.error = "--labels names the lines of the text, so it goes with --format text only";
     }
     return parsed;
 }
 
 std::string helpText() {
-    return "Usage: cellsim_lab [--generation list|tree] [--strand BASES] [--cells N] [--labels]\n"
+    return "Usage: cellsim_lab [--generation list|tree] [--strand BASES] [--cells N]\n"
+           "                   [--labels | --format text|json|csv]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
            "but from the strand and for as many cells as you choose.\n"
@@ -171,6 +191,9 @@ std::string helpText() {
            "                          tree cells are made in pairs, so an even N prints N + 1\n"
            "  --labels                name every line of every cell, strands in genes of nine\n"
            "                          bases, with a key to the amino acids\n"
+           "  --format text|json|csv  the exact text (the default), or the cells' lists as JSON\n"
+           "                          (one object a cell) or CSV (one row a cell) for programs\n"
+           "                          and spreadsheets\n"
            "  --help                  show this text\n"
            "\n"
            "Options take their value after a blank or after '=': --cells 5 or --cells=5.\n"

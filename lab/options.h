@@ -7,6 +7,9 @@ namespace lab {
 
 enum class generation { list, tree };
 
+// How the cells are written: the exact text, or a structured form (see structured_form.h).
+enum class format { text, json, csv };
+
 // What a learner asked the lab for. A strand is kept as upper-case bases, 72 but for bases a
 // learner put in or left out.
 struct labOptions {
@@ -14,6 +17,7 @@ struct labOptions {
     std::string strand;  // empty: the built-in strand
     int cells = 7;
     bool labels = false;
+    format form = format::text;
     bool help = false;
 };
 

@@ -26,6 +26,18 @@ std::vector<T> backHalf(const std::vector<T>& list) {
 
 }  // namespace
 
+cell frontDaughter(const cell& mother) {
+    return cell(frontHalf(mother.dna), frontHalf(mother.rnaA), frontHalf(mother.rnaB), frontHalf(mother.proteinA),
+                frontHalf(mother.proteinB), frontHalf(mother.proteinC), frontHalf(mother.moleculeX),
+                frontHalf(mother.moleculeY), frontHalf(mother.moleculeZ));
+}
+
+cell backDaughter(const cell& mother) {
+    return cell(backHalf(mother.dna), backHalf(mother.rnaA), backHalf(mother.rnaB), backHalf(mother.proteinA),
+                backHalf(mother.proteinB), backHalf(mother.proteinC), backHalf(mother.moleculeX),
+                backHalf(mother.moleculeY), backHalf(mother.moleculeZ));
+}
+
 cp::cp(cell working) {
     cells.push_back(working);
     while (keepDividing(cells.size(), cells.max_size())) {
@@ -33,12 +45,8 @@ cp::cp(cell working) {
         printCell(std::cout, cells.size(), working);
         cells.pop_front();
 
-        const cell front(frontHalf(working.dna), frontHalf(working.rnaA), frontHalf(working.rnaB),
-                         frontHalf(working.proteinA), frontHalf(working.proteinB), frontHalf(working.proteinC),
-                         frontHalf(working.moleculeX), frontHalf(working.moleculeY), frontHalf(working.moleculeZ));
-        const cell back(backHalf(working.dna), backHalf(working.rnaA), backHalf(working.rnaB),
-                        backHalf(working.proteinA), backHalf(working.proteinB), backHalf(working.proteinC),
-                        backHalf(working.moleculeX), backHalf(working.moleculeY), backHalf(working.moleculeZ));
+        const cell front = frontDaughter(working);
+        const cell back = backDaughter(working);
         cells.push_back(front);
         cells.push_back(back);
     }

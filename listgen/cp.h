@@ -16,4 +16,9 @@ public:
     std::deque<cell> cells;
 };
 
+// The daughters of a mother cell: one made from the front halves of all its lists, one from the
+// back halves; each expresses its genes and replicates as it is made.
+cell frontDaughter(const cell& mother);
+cell backDaughter(const cell& mother);
+
 }  // namespace listgen

@@ -130,6 +130,137 @@ TEST_P(LabStrand, TreeCellsAreThoseItsStrandGivesInPairs) {
         << result.out.substr(0, 600);
 }
 
+// The structured forms, derived from the same rules as the text: a list cell's nine lists, and a
+// tree cell's strands and pictures, as JSON and as CSV.
+using strings = std::vector<std::string>;
+
+strings times(const std::string& element, int count) {
+    return strings(static_cast<std::size_t>(count), element);
+}
+
+strings joinedLists(strings front, const strings& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
+std::string joined(const strings& elements, const std::string& separator) {
+    std::string text;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        text += (i == 0 ? "" : separator) + elements[i];
+    }
+    return text;
+}
+
+std::string jsonList(const strings& elements) {
+    strings quoted;
+    for (const std::string& element : elements) {
+        quoted.push_back('"' + element + '"');
+    }
+    return "[" + joined(quoted, ",") + "]";
+}
+
+std::string csvRow(int number, const std::vector<strings>& lists) {
+    std::string row = std::to_string(number);
+    for (const strings& list : lists) {
+        row += ",\"" + joined(list, " ") + "\"";
+    }
+    return row + "\n";
+}
+
+// The products of the seven expressed genes, each `copies` times: as a list cell's eight lists
+// after its strands, or as the eight groups of a full tree picture.
+std::vector<strings> productLists(const testing_support::strandProducts& first, int copies) {
+    return {times(first.transcript0, copies),
+            times(first.transcript1, copies),
+            times(first.protein2, copies),
+            times(first.protein3, copies),
+            times(first.protein4, copies),
+            times("X", copies),
+            times("Y", copies),
+            times("Z", copies)};
+}
+
+// Cell n of the list generation: as the text's rules give it (see expected_listcell.cpp). Only
+// the cells on the leftmost path of the division tree still hold the first cell's ten
+// transcripts of gene 0 in rnaB.
+std::vector<strings> listCellLists(int number, const testing_support::strandProducts& first) {
+    std::vector<strings> lists = productLists(first, 20);
+    if ((number & (number - 1)) == 0) {
+        lists[1] = joinedLists(times(first.transcript0, 10), times(first.transcript1, 10));
+    }
+    lists.insert(lists.begin(), {first.strand, first.partner, first.strand, first.partner});
+    return lists;
+}
+
+// Every tree cell holds the same: the full picture's eight groups of ten, and three of twenty.
+std::vector<strings> longProteinGroups(const testing_support::strandProducts& first) {
+    return {times(first.longProteins[0], 20), times(first.longProteins[1], 20), times(first.longProteins[2], 20)};
+}
+
+std::string jsonGroups(const std::vector<strings>& groups) {
+    strings lists;
+    for (const strings& group : groups) {
+        lists.push_back(jsonList(group));
+    }
+    return "[" + joined(lists, ",") + "]";
+}
+
+std::string expectedForm(const std::string& generation, const std::string& form, int cells,
+                         const testing_support::strandProducts& first) {
+    const std::vector<std::string> names = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
+                                            "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
+    const strings given = {first.strand, first.partner};
+    const strings replicated = {first.strand, first.partner, first.strand, first.partner};
+    strings rows;
+    for (int number = 1; number <= cells; ++number) {
+        if (generation == "list") {
+            const std::vector<strings> lists = listCellLists(number, first);
+            strings fields;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                fields.push_back("\"" + names[i] + "\":" + jsonList(lists[i]));
+            }
+            rows.push_back(form == "csv" ? csvRow(number, lists)
+                                         : "{\"cell\":" + std::to_string(number) + "," + joined(fields, ",") + "}");
+        } else if (form == "csv") {
+            std::vector<strings> lists = {replicated};
+            for (const std::vector<strings>& groups : {productLists(first, 10), longProteinGroups(first)}) {
+                lists.insert(lists.end(), groups.begin(), groups.end());
+            }
+            rows.push_back(csvRow(number, lists));
+        } else {
+            const std::string fullPicture = "[" + jsonGroups(productLists(first, 10)) + "]";
+            rows.push_back("{\"cell\":" + std::to_string(number) + ",\"picture1\":{\"strands\":" + jsonList(given) +
+                           ",\"picture\":" + fullPicture + "},\"picture2\":{\"strands\":" + jsonList(given) +
+                           ",\"picture\":" + jsonGroups(longProteinGroups(first)) + "},\"picture3\":{\"strands\":" +
+                           jsonList(replicated) + ",\"picture\":[],\"daughterPicture1\":" + fullPicture +
+                           ",\"daughterPicture2\":" + fullPicture + "}}");
+        }
+    }
+    if (form == "csv") {
+        const std::string header = generation == "list"
+                                       ? "cell," + joined(names, ",")
+                                       : "cell," + joined(names, ",") + ",longProtein1,longProtein2,longProtein3";
+        return header + "\n" + joined(rows, "");
+    }
+    return "[\n" + joined(rows, ",\n") + "\n]\n";
+}
+
+TEST_P(LabStrand, StructuredFormsHoldTheListsAndPicturesItsStrandGives) {
+    const testing_support::strandProducts first = productsOf(GetParam().bases);
+    for (const std::string generation : {"list", "tree"}) {
+        for (const std::string form : {"json", "csv"}) {
+            SCOPED_TRACE(generation + " " + form);
+            // Tree cells come in pairs: asked for 4, the lab shows 5, as its text does.
+            const outcome result =
+                runLab({"--generation", generation, "--strand", GetParam().strand, "--cells", "4", "--format", form});
+            EXPECT_EQ(result.exitStatus, 0) << result.err;
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(result.out,
+                      testing_support::asWritten(expectedForm(generation, form, generation == "list" ? 4 : 5, first)));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Strands, LabStrand, ::testing::ValuesIn(strandCases),
                          [](const auto& shown) { return std::string(shown.param.name); });
 
@@ -237,7 +368,11 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"OptionGivenTwice", {"--cells", "3", "--cells=4"}, "--cells is given twice"},
         badInput{"ValueForAFlag", {"--labels=yes"}, "--labels takes no value"},
         badInput{"UnknownOption", {"--cell", "3"}, "there is no option \"--cell\" (see --help)"},
-        badInput{"NotAnOption", {"tree"}, "\"tree\" is not an option (see --help)"}),
+        badInput{"NotAnOption", {"tree"}, "\"tree\" is not an option (see --help)"},
+        badInput{"UnknownFormat", {"--format", "xml"}, "--format is text, json or csv, not \"xml\""},
+        badInput{"LabelsOfAStructuredForm",
+                 {"--labels", "--format=csv"},
+                 "--labels names the lines of the text, so it goes with --format text only"}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
 #if !defined(_WIN32) && !defined(CELLSIM_SANITIZED)

@@ -16,4 +16,10 @@ public:
     std::deque<cell> cells;
 };
 
+// The daughters of a mother cell, which print themselves as they are made: the first from the
+// front half of its strands and its first daughter picture, the second from the back half and
+// its second daughter picture.
+cell firstDaughter(const cell& mother);
+cell secondDaughter(const cell& mother);
+
 }  // namespace treegen
