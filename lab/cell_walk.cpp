@@ -1,0 +1,139 @@
+#include "lab/cell_walk.h"
+
+#include "genes/helix.h"
+#include "lab/first_cells.h"
+#include "listgen/cp.h"
+#include "runtime/memory_budget.h"
+#include "runtime/standard_output.h"
+#include "runtime/stop_request.h"
+#include "runtime/whole_cells.h"
+#include "treegen/compositor.h"
+#include "treegen/cp.h"
+
+#include <array>
+#include <cstddef>
+#include <deque>
+
+namespace lab {
+namespace {
+
+// Between cells, as the loop tests do: every cell handed on so far is whole.
+void betweenCells(int handedOn) {
+    runtime::markWholeCells(static_cast<unsigned long long>(handedOn));
+    runtime::ensureMemoryBudget();
+    runtime::honourStopRequest();
+}
+
+// Text in JSON's quotes. Pictures hold letters and '-' only; the rest is escaped all the same.
+std::string jsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (static_cast<unsigned char>(character) < 0x20) {
+            constexpr std::array<char, 17> hex = {"0123456789abcdef"};
+            quoted += "\\u00";
+            quoted += hex.at(static_cast<unsigned char>(character) >> 4U);
+            quoted += hex.at(static_cast<unsigned char>(character) & 0xfU);
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + "\"";
+}
+
+// A picture is at most three groups deep, so recursion is the plain way down.
+// NOLINTNEXTLINE(misc-no-recursion): bounded by the picture's depth
+void collectGroups(const treegen::component* shown, pictureGroups& groups) {
+    const auto* group = dynamic_cast<const treegen::composite*>(shown);
+    if (group == nullptr) {
+        return;
+    }
+    std::vector<std::string> molecules;
+    for (const treegen::component* element : group->components) {
+        if (const auto* molecule = dynamic_cast<const treegen::polymer*>(element)) {
+            molecules.push_back(molecule->sequence);
+        } else if (const auto* marker = dynamic_cast<const treegen::monomer*>(element)) {
+            molecules.emplace_back(1, marker->symbol);
+        } else {
+            collectGroups(element, groups);
+        }
+    }
+    if (!molecules.empty()) {
+        groups.push_back(molecules);
+    }
+}
+
+}  // namespace
+
+pictureGroups groupsOf(const treegen::component* picture) {
+    pictureGroups groups;
+    collectGroups(picture, groups);
+    return groups;
+}
+
+// NOLINTNEXTLINE(misc-no-recursion): bounded by the picture's depth
+std::string jsonOf(const treegen::component* picture) {
+    if (const auto* group = dynamic_cast<const treegen::composite*>(picture)) {
+        std::string text = "[";
+        const char* separator = "";
+        for (const treegen::component* element : group->components) {
+            text += separator + jsonOf(element);
+            separator = ",";
+        }
+        return text + "]";
+    }
+    if (const auto* molecule = dynamic_cast<const treegen::polymer*>(picture)) {
+        return jsonString(molecule->sequence);
+    }
+    if (const auto* marker = dynamic_cast<const treegen::monomer*>(picture)) {
+        return jsonString(std::string(1, marker->symbol));
+    }
+    return "null";
+}
+
+// As the list driver runs: the oldest cell is shown, then divides; the daughters queue behind.
+void walkListCells(const std::string& strand, int count, const std::function<void(int, const listgen::cell&)>& visit) {
+    std::deque<listgen::cell> queued{firstListCell(strand)};
+    for (int number = 1; number <= count; ++number) {
+        betweenCells(number - 1);
+        const listgen::cell working = queued.front();
+        visit(number, working);
+        queued.pop_front();
+        queued.push_back(listgen::frontDaughter(working));
+        queued.push_back(listgen::backDaughter(working));
+    }
+    // Every cell asked for is out: the run is done, whatever memory is left.
+    runtime::markWholeCells(static_cast<unsigned long long>(count));
+}
+
+// As the tree driver runs: the first cell, then the oldest cell's two daughters at a time.
+void walkTreeCells(const std::string& strand, int count, const std::function<void(const treeCellView&)>& visit) {
+    std::deque<treegen::cell> queued;
+    const auto make = [&](const treegen::component* handedIn, const auto& madeBy) {
+        const pictureGroups handedInGroups = groupsOf(handedIn);
+        const std::string handedInJson = jsonOf(handedIn);
+        {
+            const runtime::standardOutputCaught setAside;  // the cell prints itself as it is made
+            queued.push_back(madeBy());
+        }
+        const treegen::cell& made = queued.back();
+        // Replication put the two new strands between the two the cell was given.
+        const std::vector<std::string> given = {made.dna.front(), made.dna.back()};
+        visit(treeCellView{treegen::cell::Number, given, handedInGroups, handedInJson,
+                           treegen::compositor().composeComposite2(made.dna.front()), made});
+    };
+    treegen::composite* firstPicture = treegen::compositor().composeComposite1(strand);
+    make(firstPicture, [&] { return treegen::cell({strand, genes::partnerStrand(strand)}, firstPicture); });
+    while (treegen::cell::Number < count) {
+        betweenCells(treegen::cell::Number);
+        const treegen::cell working = queued.front();
+        queued.pop_front();
+        make(working.daughterImage1, [&] { return treegen::firstDaughter(working); });
+        make(working.daughterImage2, [&] { return treegen::secondDaughter(working); });
+    }
+    runtime::markWholeCells(static_cast<unsigned long long>(treegen::cell::Number));
+}
+
+}  // namespace lab
