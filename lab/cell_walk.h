@@ -1,21 +1,14 @@
 #pragma once
 
+#include "lab/picture_reading.h"
 #include "listgen/cell.h"
 #include "treegen/cell.h"
-#include "treegen/component.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace lab {
-
-// The groups of a picture that hold molecules, in the order they print, each as its molecules.
-using pictureGroups = std::vector<std::vector<std::string>>;
-[[nodiscard]] pictureGroups groupsOf(const treegen::component* picture);
-
-// A picture as JSON: a group as an array of its elements, a molecule as a string.
-[[nodiscard]] std::string jsonOf(const treegen::component* picture);
 
 // What a tree cell showed in its three pictures, read from the objects. Making a cell changes
 // the picture it was handed, so that one is read before.

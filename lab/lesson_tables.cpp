@@ -4,7 +4,7 @@
 #include "genes/reference_strand.h"
 #include "lab/amino_acids.h"
 #include "lab/first_cells.h"
-#include "lab/readable_output.h"
+#include "lab/readable_form.h"
 #include "listgen/printing.h"
 
 #include <algorithm>
@@ -117,13 +117,8 @@ std::string aminoAcidKey() {
 }
 
 std::string readableFirstListCell(std::size_t lineWidth) {
-    std::ostringstream text;
-    {
-        const readableOutput readable(text, generation::list);
-        listgen::printCell(text, 1, firstListCell(genes::referenceStrand));
-    }
     // The readable form closes each cell with an empty line, which the block does not need.
-    std::istringstream lines(text.str());
+    std::istringstream lines(readableListCell(1, firstListCell(genes::referenceStrand)));
     std::string cell;
     for (std::string line; std::getline(lines, line) && !line.empty();) {
         cell += brokenAfterItsLabel(line, lineWidth);

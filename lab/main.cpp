@@ -1,10 +1,11 @@
 #include "lab/cells_to_print.h"
 #include "lab/first_cells.h"
 #include "lab/options.h"
-#include "lab/readable_output.h"
+#include "lab/readable_form.h"
 #include "lab/structured_form.h"
 #include "listgen/cp.h"
 #include "platform/platform.h"
+#include "runtime/command_line.h"
 #include "runtime/program.h"
 #include "runtime/program_name.h"
 #include "runtime/stop_request.h"
@@ -15,7 +16,6 @@
 
 #include <array>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,9 @@ constexpr int exitBadInput = 2;
 
 void growCells(const lab::labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
-    if (options.form != lab::format::text) {
+    if (options.labels) {
+        lab::writeReadableCells(std::cout, options.shown, strand, options.cells);
+    } else if (options.form != lab::format::text) {
         lab::writeStructuredCells(std::cout, options.shown, strand, options.cells, options.form);
     } else if (options.shown == lab::generation::list) {
         const listgen::cp driver(lab::firstListCell(strand));
@@ -39,8 +41,7 @@ void growCells(const lab::labOptions& options) {
 
 int main(int argc, char** argv) {
     const char* invokedAs = argc > 0 ? argv[0] : nullptr;
-    const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
-    const lab::parsedOptions parsed = lab::parseOptions(arguments);
+    const lab::parsedOptions parsed = lab::parseOptions(runtime::argumentsOf(argc, argv));
     if (!parsed.error.empty()) {
         std::array<char, runtime::maximumNameLength + 1> name{};
         std::cerr << runtime::programName(invokedAs, name.data(), name.size()) << ": " << parsed.error << '\n';
@@ -57,18 +58,10 @@ int main(int argc, char** argv) {
         invokedAs,
         [&options] {
             runtime::watchStopRequests();
-            std::optional<lab::readableOutput> readable;
-            if (options.labels) {
-                readable.emplace(std::cout, options.shown);
-            }
             growCells(options);
-            if (readable && options.shown == lab::generation::list) {
-                readable.reset();
-                std::cout << lab::unprintedListCells(static_cast<std::size_t>(runtime::wholeCellsMarked()));
-            }
         },
-        // Labelled text passes through a reader that allocates as it goes, and the structured
-        // forms build each cell's record, so only plain list cells are whole once begun.
+        // The readable and structured forms build each cell's text as they write it, so only
+        // plain list cells are whole once begun.
         options.shown == lab::generation::list && !options.labels && options.form == lab::format::text
             ? runtime::cellPrinting::wholeAtDivision
             : runtime::cellPrinting::whileMade,
