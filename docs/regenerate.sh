@@ -2,7 +2,8 @@
 # Makes again what docs/ holds that tools make: the Graphviz descriptions of the guide's
 # pictures (written by draw_diagrams from the real objects), their SVG pictures (Graphviz's dot),
 # the genetic code and the readable cell in the lesson material (write_lesson_tables, from the
-# programs' own code) and guide.html, the guide as one self-contained page (pandoc). Needs Graphviz and pandoc
+# programs' own code) and guide.html, the guide as one self-contained page (pandoc, through the
+# build's guide_page target, as the lesson PDFs are made). Needs Graphviz and pandoc
 # (on Debian: apt-get install graphviz pandoc); builds draw_diagrams and write_lesson_tables in
 # build/.
 set -euo pipefail
@@ -14,6 +15,6 @@ build/lab/write_lesson_tables docs/worksheet.md docs/guide.md
 for description in docs/pictures/*.dot; do
     dot -Tsvg "$description" -o "${description%.dot}.svg"
 done
-cd docs
-pandoc guide.md --standalone --self-contained --css guide.css --toc --toc-depth=2 \
-    --resource-path=. --output guide.html
+# The page is made by the build, as the printed pages are, after the pictures and tables above.
+cmake --build --preset default --target guide_page > /dev/null
+cp build/screen/guide.html docs/guide.html
