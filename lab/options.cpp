@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lab {
 namespace {
@@ -157,16 +158,20 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
     labOptions& options = parsed.options;
     options.labels = read.has("--labels");
     options.help = read.has("--help");
+    // Each option with a value, and what takes it.
+    using valueTaker = std::string (*)(const std::string& value, labOptions& options);
+    const std::array<std::pair<std::string_view, valueTaker>, 4> takers = {{
+        {"--generation", takeGeneration},
+        {"--strand", takeStrand},
+        {"--cells", takeCells},
+        {"--format", takeFormat},
+    }};
     // In the order given, so that the first bad value is the one named.
     for (const runtime::commandLine::givenOption& given : read.options) {
-        if (parsed.error.empty() && given.name == "--generation") {
-            parsed.error = takeGeneration(given.value, options);
-        } else if (parsed.error.empty() && given.name == "--strand") {
-            parsed.error = takeStrand(given.value, options);
-        } else if (parsed.error.empty() && given.name == "--cells") {
-            parsed.error = takeCells(given.value, options);
-        } else if (parsed.error.empty() && given.name == "--format") {
-            parsed.error = takeFormat(given.value, options);
+        for (const auto& [name, take] : takers) {
+            if (parsed.error.empty() && given.name == name) {
+                parsed.error = take(given.value, options);
+            }
         }
     }
     if (parsed.error.empty() && options.labels && options.form != format::text) {

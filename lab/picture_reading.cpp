@@ -5,25 +5,6 @@
 namespace lab {
 namespace {
 
-// Text in JSON's quotes. Pictures hold letters and '-' only; the rest is escaped all the same.
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char character : text) {
-        if (character == '"' || character == '\\') {
-            quoted += '\\';
-            quoted += character;
-        } else if (static_cast<unsigned char>(character) < 0x20) {
-            constexpr std::array<char, 17> hex = {"0123456789abcdef"};
-            quoted += "\\u00";
-            quoted += hex.at(static_cast<unsigned char>(character) >> 4U);
-            quoted += hex.at(static_cast<unsigned char>(character) & 0xfU);
-        } else {
-            quoted += character;
-        }
-    }
-    return quoted + "\"";
-}
-
 // A picture is at most three groups deep, so recursion is the plain way down.
 // NOLINTNEXTLINE(misc-no-recursion): bounded by the picture's depth
 void collectGroups(const treegen::component* shown, pictureGroups& groups) {
@@ -47,6 +28,24 @@ void collectGroups(const treegen::component* shown, pictureGroups& groups) {
 }
 
 }  // namespace
+
+std::string jsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (static_cast<unsigned char>(character) < 0x20) {
+            constexpr std::array<char, 17> hex = {"0123456789abcdef"};
+            quoted += "\\u00";
+            quoted += hex.at(static_cast<unsigned char>(character) >> 4U);
+            quoted += hex.at(static_cast<unsigned char>(character) & 0xfU);
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + "\"";
+}
 
 pictureGroups groupsOf(const treegen::component* picture) {
     pictureGroups groups;

@@ -17,12 +17,12 @@ std::string asText(char element) {
     return std::string(1, element);
 }
 
-// A list as JSON. The cells hold letters and '-' only, which need no escaping.
+// A list as JSON, its elements as strings.
 template <typename T>
 std::string jsonArray(const std::vector<T>& list) {
     std::string text = "[";
     for (std::size_t i = 0; i < list.size(); ++i) {
-        text += (i == 0 ? "\"" : ",\"") + asText(list[i]) + "\"";
+        text += (i == 0 ? "" : ",") + jsonString(asText(list[i]));
     }
     return text + "]";
 }
