@@ -21,13 +21,10 @@
 
 namespace {
 
-// The status of a command line the lab cannot follow, as for most command-line tools.
-constexpr int exitBadInput = 2;
-
 void growCells(const lab::labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
     if (options.labels) {
-        lab::writeReadableCells(std::cout, options.shown, strand, options.cells);
+        lab::writeReadableCells(std::cout, options.shown, strand, options.cells, options.form);
     } else if (options.form != lab::format::text) {
         lab::writeStructuredCells(std::cout, options.shown, strand, options.cells, options.form);
     } else if (options.shown == lab::generation::list) {
@@ -45,7 +42,7 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) {
         std::array<char, runtime::maximumNameLength + 1> name{};
         std::cerr << runtime::programName(invokedAs, name.data(), name.size()) << ": " << parsed.error << '\n';
-        return platform::statusForMain(exitBadInput);
+        return platform::statusForMain(lab::exitBadInput);
     }
     const lab::labOptions& options = parsed.options;
     if (options.help) {

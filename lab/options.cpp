@@ -15,11 +15,6 @@
 namespace lab {
 namespace {
 
-// Eight genes of nine bases, and room for up to nine bases put in or left out: the genes are
-// read at the same places, so one base more or less shifts every codon after it.
-constexpr std::size_t fewestBases = 63;
-constexpr std::size_t mostBases = 81;
-
 // Blanks between bases: spaces, tabs, and the line breaks of a strand pasted over several lines.
 bool isBlank(char character) {
     return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == '\v' ||
@@ -174,15 +169,15 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
             }
         }
     }
-    if (parsed.error.empty() && options.labels && options.form != format::text) {
-        parsed.error = "--labels names the lines of the text, so it goes with --format text only";
+    if (parsed.error.empty() && options.labels && options.form == format::csv) {
+        parsed.error = "--labels names the lines of the text, so it goes with --format text or json only";
     }
     return parsed;
 }
 
 std::string helpText() {
     return "Usage: cellsim_lab [--generation list|tree] [--strand BASES] [--cells N]\n"
-           "                   [--labels | --format text|json|csv]\n"
+           "                   [--labels] [--format text|json|csv]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
            "but from the strand and for as many cells as you choose.\n"
@@ -195,7 +190,8 @@ std::string helpText() {
            "  --cells N               print cells until N have been printed (the default is 7);\n"
            "                          tree cells are made in pairs, so an even N prints N + 1\n"
            "  --labels                name every line of every cell, strands in genes of nine\n"
-           "                          bases, with a key to the amino acids\n"
+           "                          bases, with a key to the amino acids; with --format json,\n"
+           "                          those lines as JSON (one object a cell)\n"
            "  --format text|json|csv  the exact text (the default), or the cells' lists as JSON\n"
            "                          (one object a cell) or CSV (one row a cell) for programs\n"
            "                          and spreadsheets\n"

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace lab {
+
+// The status of a command line the lab cannot follow, as for most command-line tools.
+constexpr int exitBadInput = 2;
+
+// A learner's strand: eight genes of nine bases, and room for up to nine bases put in or left
+// out. The genes are read at the same places, so one base more or less shifts every codon
+// after it.
+constexpr std::size_t fewestBases = 63;
+constexpr std::size_t mostBases = 81;
 
 enum class generation { list, tree };
 

@@ -4,13 +4,27 @@
 
 namespace lab {
 
-void writeReadableCells(std::ostream& out, generation shown, const std::string& strand, int count) {
+void writeReadableCells(std::ostream& out, generation shown, const std::string& strand, int count, format form) {
+    const bool json = form == format::json;
+    bool first = true;
+    auto write = [&](const readableCell& cell) {
+        if (json) {
+            out << (first ? "[\n" : ",\n") << asJson(cell);
+        } else {
+            out << asText(cell);
+        }
+        first = false;
+    };
     if (shown == generation::list) {
         walkListCells(strand, count,
-                      [&out](int number, const listgen::cell& cell) { out << readableListCell(number, cell); });
-        out << unprintedListCells(static_cast<std::size_t>(count));
+                      [&](int number, const listgen::cell& cell) { write(readableFormOf(number, cell)); });
     } else {
-        walkTreeCells(strand, count, [&out](const treeCellView& cell) { out << readableTreeCell(cell); });
+        walkTreeCells(strand, count, [&](const treeCellView& cell) { write(readableFormOf(cell)); });
+    }
+    if (json) {
+        out << (first ? "[" : "") << "\n]\n";
+    } else if (shown == generation::list) {
+        out << unprintedListCells(static_cast<std::size_t>(count));
     }
 }
 

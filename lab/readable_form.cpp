@@ -28,14 +28,6 @@ const std::array<const char*, 3> longProteinLabels = {
     "proteins of bases 10 to 36",
 };
 
-std::string inGenes(const std::string& strand) {
-    std::string text;
-    for (std::size_t start = 0; start < strand.size(); start += basesPerGene) {
-        text += (start == 0 ? "" : " ") + strand.substr(start, basesPerGene);
-    }
-    return text;
-}
-
 strings asStrings(const std::vector<char>& markers) {
     strings text;
     for (const char marker : markers) {
@@ -44,43 +36,55 @@ strings asStrings(const std::vector<char>& markers) {
     return text;
 }
 
-// One cell's readable lines, and the amino acids its proteins hold so far.
-class readableCell {
-public:
-    explicit readableCell(std::string firstStrand) : firstStrand_(std::move(firstStrand)) {}
+// Equal molecules in a row, each run once with how many times it stands there.
+std::vector<moleculeRun> runsOf(const strings& shown) {
+    std::vector<moleculeRun> runs;
+    for (std::size_t first = 0; first < shown.size();) {
+        std::size_t end = first + 1;
+        while (end < shown.size() && shown[end] == shown[first]) {
+            ++end;
+        }
+        runs.push_back({shown[first], end - first});
+        first = end;
+    }
+    return runs;
+}
 
-    // Each strand numbered from `firstNumber` on; every second one pairs with the one before.
-    void strands(const strings& shown, const std::string& indent, int firstNumber = 1) {
-        int number = firstNumber;
+// Builds one cell's readable lines, and gathers the amino acids its proteins hold.
+class readableCellBuilder {
+public:
+    readableCellBuilder(int number, std::string firstStrand) : firstStrand_(std::move(firstStrand)) {
+        cell_.number = number;
+    }
+
+    void heading(int depth, const std::string& label) {
+        cell_.lines.push_back({depth, label, showing::heading, {}, {}});
+    }
+
+    // Each strand numbered from 1 on; every second one pairs with the one before.
+    void strands(const strings& shown, int depth) {
+        int number = 1;
         for (const std::string& strand : shown) {
-            text_ += indent + "strand " + std::to_string(number);
+            std::string label = "strand " + std::to_string(number);
             if (number % 2 == 0) {
-                text_ += ", pairs with strand " + std::to_string(number - 1);
+                label += ", pairs with strand " + std::to_string(number - 1);
             }
-            text_ += ": " + inGenes(strand) + "\n";
+            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}});
             ++number;
         }
     }
 
-    // Equal molecules in a row are written once, with how many times they stand there.
-    void molecules(const std::string& label, const strings& shown, const std::string& indent) {
-        text_ += indent + label + ": ";
-        for (std::size_t first = 0; first < shown.size();) {
-            std::size_t end = first + 1;
-            while (end < shown.size() && shown[end] == shown[first]) {
-                ++end;
+    void molecules(int depth, const std::string& label, const strings& shown) {
+        const bool proteins = label.rfind("proteins", 0) == 0;
+        cell_.lines.push_back({depth, label, proteins ? showing::proteins : showing::molecules, {}, runsOf(shown)});
+        if (proteins) {
+            for (const std::string& protein : shown) {
+                aminoAcids_.insert(protein.begin(), protein.end());
             }
-            text_ += (first == 0 ? "" : ", then ") + shown[first];
-            if (end - first > 1) {
-                text_ += " (" + std::to_string(end - first) + " times)";
-            }
-            if (label.rfind("proteins", 0) == 0) {
-                aminoAcids_.insert(shown[first].begin(), shown[first].end());
-            }
-            first = end;
         }
-        text_ += "\n";
     }
+
+    void empty(int depth, const std::string& label) { cell_.lines.push_back({depth, label, showing::empty, {}, {}}); }
 
     // ", read from <RNA>": the transcript of the first strand's bases the proteins were read from.
     [[nodiscard]] std::string readFrom(std::size_t start, std::size_t length) const {
@@ -100,82 +104,89 @@ public:
         return label;
     }
 
-    void line(const std::string& text) { text_ += text; }
-
     // The amino acids in the order of the alphabet, a dash last; the cell is then complete.
-    std::string finished() {
-        text_ += "  key:";
-        const char* separator = " ";
+    readableCell finished() {
         for (const char code : aminoAcids_) {
             if (code != '-') {
-                text_ += separator + std::string(1, code) + " " + aminoAcidName(code);
-                separator = ", ";
+                cell_.key.push_back({code, aminoAcidName(code)});
             }
         }
         if (aminoAcids_.count('-') != 0) {
-            text_ += std::string(separator) + "- " + aminoAcidName('-');
+            cell_.key.push_back({'-', aminoAcidName('-')});
         }
-        return text_ + "\n\n";
+        return cell_;
     }
 
 private:
+    using showing = readableLine::showing;
+
+    // A strand in genes of nine bases.
+    static strings inGenes(const std::string& strand) {
+        strings genes;
+        for (std::size_t start = 0; start < strand.size(); start += basesPerGene) {
+            genes.push_back(strand.substr(start, basesPerGene));
+        }
+        return genes;
+    }
+
     std::string firstStrand_;  // whose genes the proteins were read from
-    std::string text_;
+    readableCell cell_;
     std::set<char> aminoAcids_;
 };
 
 // The groups of a full picture, each under its label.
-void fullPicture(readableCell& cell, const pictureGroups& groups) {
+void fullPicture(readableCellBuilder& cell, const pictureGroups& groups) {
     for (std::size_t group = 0; group < groups.size(); ++group) {
-        cell.molecules(cell.productLabel(group), groups[group], "      ");
+        cell.molecules(3, cell.productLabel(group), groups[group]);
     }
 }
 
 }  // namespace
 
-std::string readableListCell(int number, const listgen::cell& shown) {
-    readableCell cell(shown.dna.empty() ? std::string() : shown.dna.front());
-    cell.line("Cell " + std::to_string(number) + "\n  DNA:\n");
-    cell.strands(shown.dna, "    ");
-    cell.molecules("RNA list 1, " + std::string(productLabels[0]), shown.rnaA, "  ");
-    cell.molecules("RNA list 2, " + std::string(productLabels[1]) + " (the first cell started it with gene 0's)",
-                   shown.rnaB, "  ");
-    cell.molecules(cell.productLabel(2), shown.proteinA, "  ");
-    cell.molecules(cell.productLabel(3), shown.proteinB, "  ");
-    cell.molecules(cell.productLabel(4), shown.proteinC, "  ");
-    cell.molecules(productLabels[5], asStrings(shown.moleculeX), "  ");
-    cell.molecules(productLabels[6], asStrings(shown.moleculeY), "  ");
-    cell.molecules(productLabels[7], asStrings(shown.moleculeZ), "  ");
+readableCell readableFormOf(int number, const listgen::cell& shown) {
+    readableCellBuilder cell(number, shown.dna.empty() ? std::string() : shown.dna.front());
+    cell.heading(1, "DNA");
+    cell.strands(shown.dna, 2);
+    cell.molecules(1, "RNA list 1, " + std::string(productLabels[0]), shown.rnaA);
+    cell.molecules(1, "RNA list 2, " + std::string(productLabels[1]) + " (the first cell started it with gene 0's)",
+                   shown.rnaB);
+    cell.molecules(1, cell.productLabel(2), shown.proteinA);
+    cell.molecules(1, cell.productLabel(3), shown.proteinB);
+    cell.molecules(1, cell.productLabel(4), shown.proteinC);
+    cell.molecules(1, productLabels[5], asStrings(shown.moleculeX));
+    cell.molecules(1, productLabels[6], asStrings(shown.moleculeY));
+    cell.molecules(1, productLabels[7], asStrings(shown.moleculeZ));
     return cell.finished();
 }
 
-std::string readableTreeCell(const treeCellView& shown) {
-    readableCell cell(shown.given.empty() ? std::string() : shown.given.front());
-    cell.line("Cell " + std::to_string(shown.number) + "\n  Picture 1, the cell as it is made:\n");
-    cell.strands(shown.given, "    ");
+readableCell readableFormOf(const treeCellView& shown) {
+    readableCellBuilder cell(shown.number, shown.given.empty() ? std::string() : shown.given.front());
+    cell.heading(1, "Picture 1, the cell as it is made");
+    cell.strands(shown.given, 2);
     if (!shown.handedIn.empty()) {
-        cell.line("    its picture, a group that holds one group of eight groups:\n");
+        cell.heading(2, "its picture, a group that holds one group of eight groups");
         fullPicture(cell, shown.handedIn);
     }
 
-    cell.line("  Picture 2, its picture now holding its own long proteins:\n");
-    cell.strands(shown.given, "    ");
+    cell.heading(1, "Picture 2, its picture now holding its own long proteins");
+    cell.strands(shown.given, 2);
     const pictureGroups longProteins = groupsOf(shown.longProteins);
     if (!longProteins.empty()) {
-        cell.line("    its picture, three groups:\n");
+        cell.heading(2, "its picture, three groups");
     }
     for (std::size_t group = 0; group < longProteins.size(); ++group) {
         const std::string label = group < longProteinLabels.size()
                                       ? longProteinLabels.at(group) + cell.readFrom(3 * (group + 1), 3 * basesPerGene)
                                       : "more molecules";
-        cell.molecules(label, longProteins[group], "      ");
+        cell.molecules(3, label, longProteins[group]);
     }
 
-    cell.line("  Picture 3, after its double helix has replicated:\n");
-    cell.strands(shown.made.dna, "    ");
-    cell.line("    its own picture: empty\n    the picture for its first daughter:\n");
+    cell.heading(1, "Picture 3, after its double helix has replicated");
+    cell.strands(shown.made.dna, 2);
+    cell.empty(2, "its own picture");
+    cell.heading(2, "the picture for its first daughter");
     fullPicture(cell, groupsOf(shown.made.daughterImage1));
-    cell.line("    the picture for its second daughter:\n");
+    cell.heading(2, "the picture for its second daughter");
     fullPicture(cell, groupsOf(shown.made.daughterImage2));
     return cell.finished();
 }

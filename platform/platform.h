@@ -124,7 +124,12 @@ void noteStopRequests();
 int pendingStopRequest();
 
 // Ends the process the way the noted request asks: on POSIX by the same signal with its
-// default action, on Windows with the status of an interrupted console program.
+// default action, on Windows with the status of an interrupted console program, on a web page
+// with stoppedStatus.
 [[noreturn]] void endAsRequested(int request);
+
+// The status a shell shows for a program that Ctrl-C ended (128 + SIGINT), which a program on
+// a web page ends with when its Stop is asked for.
+constexpr int stoppedStatus = 130;
 
 }  // namespace platform

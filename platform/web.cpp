@@ -245,9 +245,7 @@ int pendingStopRequest() {
 }
 
 void endAsRequested(int /*request*/) {
-    // The status a shell shows for a program that Ctrl-C ended.
-    constexpr int interrupted = 130;
-    std::_Exit(interrupted);
+    std::_Exit(stoppedStatus);
 }
 
 }  // namespace platform

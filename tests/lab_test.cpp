@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"UnknownFormat", {"--format", "xml"}, "--format is text, json or csv, not \"xml\""},
         badInput{"LabelsOfAStructuredForm",
                  {"--labels", "--format=csv"},
-                 "--labels names the lines of the text, so it goes with --format text only"}),
+                 "--labels names the lines of the text, so it goes with --format text or json only"}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
 #if !defined(_WIN32) && !defined(CELLSIM_SANITIZED)
@@ -565,6 +565,81 @@ TEST(LabLabels, NameEveryLineOfEveryListCellAndExplainTheDash) {
               testing_support::asWritten(
                   readableCells(readableListCell, 1, testing_support::referenceProducts(), builtInListKey) +
                   "Cells 2 and 3 were made too: they wait in the queue to divide, and are not printed.\n"));
+}
+
+// The readable form as JSON: the same named lines, each with what it shows as data.
+std::string jsonLine(int depth, const std::string& label, const std::string& shows, const std::string& data = "") {
+    return "{\"depth\":" + std::to_string(depth) + ",\"label\":\"" + label + "\",\"shows\":\"" + shows + "\"" + data +
+           "}";
+}
+
+std::string runsOf(const std::vector<std::pair<std::string, int>>& runs) {
+    strings objects;
+    for (const auto& [molecule, count] : runs) {
+        objects.push_back("{\"molecule\":\"" + molecule + "\",\"times\":" + std::to_string(count) + "}");
+    }
+    return ",\"runs\":[" + joined(objects, ",") + "]";
+}
+
+std::string genesOf(const std::string& strand) {
+    strings genes;
+    for (std::size_t start = 0; start < strand.size(); start += 9) {
+        genes.push_back(strand.substr(start, 9));
+    }
+    return ",\"genes\":" + jsonList(genes);
+}
+
+std::string readableListCellJson(int number, const testing_support::strandProducts& first, const std::string& key) {
+    const bool firstCellsLine = (number & (number - 1)) == 0;
+    const std::string proteins = "proteins of gene ";
+    strings lines = {
+        jsonLine(1, "DNA", "heading"),
+        jsonLine(2, "strand 1", "strand", genesOf(first.strand)),
+        jsonLine(2, "strand 2, pairs with strand 1", "strand", genesOf(first.partner)),
+        jsonLine(2, "strand 3", "strand", genesOf(first.strand)),
+        jsonLine(2, "strand 4, pairs with strand 3", "strand", genesOf(first.partner)),
+        jsonLine(1, "RNA list 1, transcripts of gene 0", "molecules", runsOf({{first.transcript0, 20}})),
+        jsonLine(1, "RNA list 2, transcripts of gene 1 (the first cell started it with gene 0's)", "molecules",
+                 runsOf(firstCellsLine
+                            ? std::vector<std::pair<std::string, int>>{{first.transcript0, 10}, {first.transcript1, 10}}
+                            : std::vector<std::pair<std::string, int>>{{first.transcript1, 20}}))};
+    const strings proteinsOfGenes = {first.protein2, first.protein3, first.protein4};
+    for (std::size_t gene = 2; gene <= 4; ++gene) {
+        lines.push_back(jsonLine(1, proteins + std::to_string(gene) + ", read from " + rnaOf(first.strand, 9 * gene, 9),
+                                 "proteins", runsOf({{proteinsOfGenes[gene - 2], 20}})));
+    }
+    lines.push_back(jsonLine(1, "markers of gene 5", "molecules", runsOf({{"X", 20}})));
+    lines.push_back(jsonLine(1, "first markers of gene 6", "molecules", runsOf({{"Y", 20}})));
+    lines.push_back(jsonLine(1, "second markers of gene 6", "molecules", runsOf({{"Z", 20}})));
+    return "{\"cell\":" + std::to_string(number) + ",\"lines\":[" + joined(lines, ",") + "],\"key\":[" + key + "]}";
+}
+
+TEST(LabLabels, AsJsonHoldEveryNamedLineWithWhatItShowsAndTheKey) {
+    const testing_support::strandProducts first = productsOf(stopInGene3);
+    const std::string key =
+        R"json({"code":"H","name":"histidine"},{"code":"I","name":"isoleucine"},{"code":"K","name":"lysine"},)json"
+        R"json({"code":"M","name":"methionine"},{"code":"N","name":"asparagine"},{"code":"P","name":"proline"},)json"
+        R"json({"code":"Q","name":"glutamine"},{"code":"R","name":"arginine"},)json"
+        R"json({"code":"-","name":"no amino acid: a stop codon (UAA, UAG or UGA)"})json";
+    const outcome result = runLab({"--labels", "--format", "json", "--cells", "3", "--strand", stopInGene3});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, testing_support::asWritten("[\n" + readableListCellJson(1, first, key) + ",\n" +
+                                                     readableListCellJson(2, first, key) + ",\n" +
+                                                     readableListCellJson(3, first, key) + "\n]\n"));
+
+    // A tree cell: its pictures under their headings, the long proteins deepest, the emptied picture named.
+    const outcome tree = runLab({"--generation", "tree", "--labels", "--format", "json", "--cells", "1"});
+    EXPECT_EQ(tree.exitStatus, 0) << tree.err;
+    const testing_support::strandProducts builtIn = testing_support::referenceProducts();
+    for (const std::string& line :
+         {jsonLine(1, "Picture 1, the cell as it is made", "heading"),
+          jsonLine(2, "its picture, a group that holds one group of eight groups", "heading"),
+          jsonLine(3, "proteins of bases 4 to 30, read from " + rnaOf(builtIn.strand, 3, 27), "proteins",
+                   runsOf({{builtIn.longProteins[0], 20}})),
+          jsonLine(2, "its own picture", "empty"), jsonLine(2, "the picture for its second daughter", "heading")}) {
+        EXPECT_NE(tree.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(testing_support::occurrencesOf(tree.out, "{\"cell\":"), 1u);
 }
 
 TEST(LabLabels, NameEveryPictureAndGroupOfEveryTreeCell) {

@@ -6,26 +6,49 @@
 //   <out>/cellsim.html one self-contained file that runs from the disk: styles and scripts
 //                      inline, the worker and the programs as text the page starts them from,
 //                      the licences at its foot.
-// Usage: node assemble.mjs <out> <page sources> name=path... (the programs' .js, xterm.js,
-// xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html, and where they
-// were made, lesson-guide.html, lesson-worksheet.html and lesson-teachers.html: the lesson's
-// documents as printed, which the one file holds in place of its links to them).
+// The page's own scripts are modules: page.js is main.js with all it imports, worker.js the
+// worker with its own, each bundled into one plain script that runs from the disk too.
+// index.html names every script and style sheet the page loads.
+// Usage: node assemble.mjs <out> <page sources> <program_facts.js> name=path... (the programs'
+// .js, xterm.js, xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html,
+// and where they were made, lesson-guide.html, lesson-worksheet.html and lesson-teachers.html:
+// the lesson's documents as printed, which the one file holds in place of its links to them).
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import process from 'node:process';
+import { build } from 'esbuild';
 
-const [out, pageSources, ...named] = process.argv.slice(2);
+const [out, pageSources, programFacts, ...named] = process.argv.slice(2);
 const inputs = new Map(named.map((pair) => {
     const at = pair.indexOf('=');
     return [pair.slice(0, at), pair.slice(at + 1)];
 }));
-for (const own of ['page.js', 'lab_readable.js', 'lab_tree.js', 'lab.js', 'page.css', 'worker.js']) {
-    inputs.set(own, join(pageSources, own));
+inputs.set('page.css', join(pageSources, 'page.css'));
+
+// The modules bundled, with program_facts.js, which the build writes, taken from where it is.
+async function bundle(entry) {
+    const facts = resolve(programFacts);
+    const result = await build({
+        entryPoints: [join(pageSources, entry)],
+        bundle: true,
+        format: 'iife',
+        write: false,
+        logLevel: 'error',
+        plugins: [{
+            name: 'program-facts',
+            setup(bundling) {
+                bundling.onResolve({ filter: /^\.\/program_facts\.js$/ }, () => ({ path: facts }));
+            },
+        }],
+    });
+    return Buffer.from(result.outputFiles[0].contents);
 }
+const bundled = new Map([['page.js', await bundle('main.js')], ['worker.js', await bundle('worker.js')]]);
+
 const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab|cellsim_pictures)\.js$/.test(name));
 const template = readFileSync(join(pageSources, 'index.html'), 'utf8');
-const read = (name) => readFileSync(inputs.get(name));
+const read = (name) => bundled.get(name) ?? readFileSync(inputs.get(name));
 const version = (name) => createHash('sha256').update(read(name)).digest('hex').slice(0, 12);
 
 function fail(message) {
@@ -44,8 +67,13 @@ function replaceOnce(text, search, replacement) {
 }
 
 const assetsElement = '<script id="cellsim-assets" type="application/json">{}</script>';
-const stylesheets = ['xterm.css', 'page.css'];
-const scripts = ['xterm.js', 'addon-fit.js', 'viz-global.js', 'page.js', 'lab_readable.js', 'lab_tree.js', 'lab.js'];
+const stylesheets = [...template.matchAll(/<link rel="stylesheet" href="([^"]+)">/g)].map((found) => found[1]);
+const scripts = [...template.matchAll(/<script src="([^"]+)"><\/script>/g)].map((found) => found[1]);
+for (const name of [...stylesheets, ...scripts]) {
+    if (!bundled.has(name) && !inputs.has(name)) {
+        fail(`index.html loads ${name}, which is neither the page's own nor given`);
+    }
+}
 
 // ---- The site ----
 const site = join(out, 'site');
@@ -64,7 +92,7 @@ index = replaceOnce(index, assetsElement, `<script id="cellsim-assets" type="app
 })}</script>`);
 writeFileSync(join(site, 'index.html'), index);
 const lessonDocuments = ['guide', 'worksheet', 'teachers'].filter((name) => inputs.has(`lesson-${name}.html`));
-for (const name of inputs.keys()) {
+for (const name of [...inputs.keys(), ...bundled.keys()]) {
     if (!name.startsWith('lesson-')) {
         writeFileSync(join(site, name), read(name));
     }

@@ -19,12 +19,18 @@ test('every asset the site loads carries the version of its content, so a new de
     const assets = assetsOf(index);
     const fromAssets = [assets.worker.url, ...Object.values(assets.programs).map((program) => program.url)];
     const addresses = [...referenced.map((found) => found[0].replace(/^(src|href)="|"$/g, '')), ...fromAssets];
-    assert.equal(addresses.length, 9 + 7);
+    assert.equal(addresses.length, 6 + 7);
     for (const address of addresses) {
         const [file, version] = address.split('?v=');
         assert.equal(version, hashOf(file), address);
     }
     assert.deepEqual(Object.keys(assets.programs).sort(), ['cellsim_lab', 'cellsim_pictures', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']);
+});
+
+test('the page and its worker run without eval, so a page that forbids it still runs them', () => {
+    for (const script of ['page.js', 'worker.js']) {
+        assert.doesNotMatch(readFileSync(join(site, script), 'utf8'), /\beval\b|new Function\b/, script);
+    }
 });
 
 test('cellsim.html holds its scripts, styles, worker and programs, and the licences', () => {

@@ -1,11 +1,12 @@
 // The lab: runs cellsim_lab with a learner's strand, once for the exact text and once for the
 // readable form (what --labels prints), and shows the cells one at a time at a chosen pace,
 // with the division tree (lab_tree.js), the readable cell (lab_readable.js), a tree cell's
-// pictures and, on Compare, the built-in strand's cells beside them. It uses the page's
-// worker and programs (page.js: assets, memory, newWorker).
-'use strict';
+// pictures and, on Compare, the built-in strand's cells beside them.
+import { drawDivisionTree, labMostCells } from './lab_tree.js';
+import { readableLines } from './lab_readable.js';
+import { growCells, runToEnd } from './lab_runs.js';
+import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
 
-const builtInStrand = 'CGTACGCTG CTTAAGCCT GTGTATTTT GATTACTTG GGTGTTTCT TCGTGTCAT ACCATGCGG ACACTACTC';
 // The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
 // too large for a program's arguments).
@@ -21,6 +22,10 @@ const labTree = labElement('lab-tree');
 const labTreeNote = labElement('lab-tree-note');
 const labComparisonBox = labElement('lab-comparison-box');
 const labComparison = labElement('lab-comparison');
+
+// Where the programs are and how much memory each may take (see main.js).
+let programs = null;
+
 const labButtons = {
     run: labElement('lab-run'),
     step: labElement('lab-step'),
@@ -32,95 +37,6 @@ const labButtons = {
 function labSay(text, problem = false) {
     labStatus.textContent = text;
     labStatus.classList.toggle('problem', problem);
-}
-
-// ---- Running the program to its end ----------------------------------------------------------
-
-// Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
-// all it writes.
-function runToEnd(name, args) {
-    return new Promise((resolve) => {
-        let worker;
-        try {
-            worker = newWorker();
-        } catch (error) {
-            resolve({ failed: `the browser refused its worker (${error.message})` });
-            return;
-        }
-        const pieces = [];
-        let errors = '';
-        const end = (result) => {
-            worker.terminate();
-            resolve(result);
-        };
-        worker.onerror = (event) => {
-            event.preventDefault();
-            end({ failed: event.message || 'its worker failed' });
-        };
-        worker.onmessage = ({ data }) => {
-            switch (data.kind) {
-            case 'ready': {
-                const program = assets.programs[name] ?? {};
-                worker.postMessage({
-                    kind: 'start',
-                    program: name,
-                    arguments: args,
-                    memoryLimit: memory.mib * 1024 * 1024,
-                    script: program.url,
-                    source: program.source,
-                });
-                break;
-            }
-            case 'output':
-                pieces.push(data.bytes);
-                worker.postMessage({ kind: 'shown', bytes: data.bytes.length });
-                break;
-            case 'error':
-                errors += data.text;
-                break;
-            case 'exit': {
-                const text = pieces.map((bytes) => new TextDecoder('latin1').decode(bytes)).join('');
-                end({ status: data.status, text, errors });
-                break;
-            }
-            case 'failed':
-                end({ failed: data.text });
-                break;
-            }
-        };
-    });
-}
-
-// The text of each cell: a list cell's begins with the line end before "Cell", a tree cell's
-// with "Cell"; the readable form's with its "Cell" line.
-function splitCells(text, startsAtLineEnd) {
-    const starts = [...text.matchAll(startsAtLineEnd ? /\nCell \d+\n/g : /^Cell \d+$/gm)].map((found) => found.index);
-    return starts.map((start, i) => text.slice(start, starts[i + 1] ?? text.length));
-}
-
-// Both forms of one run of the lab, cell by cell, or why there are none.
-async function growCells(strand, generation, cells) {
-    const args = ['--generation', generation, '--strand', strand, '--cells', String(cells)];
-    const [exact, readable] = await Promise.all([runToEnd('cellsim_lab', args), runToEnd('cellsim_lab', [...args, '--labels'])]);
-    // Where memory ran out, each run names the last cell it printed whole: those are shown.
-    let wholeCells = Infinity;
-    for (const result of [exact, readable]) {
-        if (result.failed) {
-            return { problem: `cellsim_lab could not run: ${result.failed}.` };
-        }
-        const ranOut = result.status === 3 ? /memory ran out after cell (\d+);/.exec(result.errors) : null;
-        if (ranOut && Number(ranOut[1]) > 0) {
-            wholeCells = Math.min(wholeCells, Number(ranOut[1]));
-        } else if (result.status !== 0) {
-            // The program's own sentence, without its name.
-            return { refused: result.errors.trim().replace(/^cellsim_lab: /, ''), status: result.status };
-        }
-    }
-    return {
-        exact: splitCells(exact.text, generation === 'list').slice(0, wholeCells),
-        readable: splitCells(readable.text, false).slice(0, wholeCells),
-        ranOutAfter: Number.isFinite(wholeCells) ? wholeCells : null,
-    };
 }
 
 // ---- Showing the cells -----------------------------------------------------------------------
@@ -234,8 +150,8 @@ const pictureNames = {
 async function drawPictures(strand) {
     const box = labElement('lab-pictures');
     box.replaceChildren();
-    const drawn = await runToEnd('cellsim_pictures', ['--strand', strand]);
-    if (drawn.failed || drawn.status !== 0 || typeof Viz !== 'object') {
+    const drawn = await runToEnd(programs, 'cellsim_pictures', ['--strand', strand]);
+    if (drawn.failed || drawn.status !== status.ended || typeof Viz !== 'object') {
         box.textContent = 'The pictures could not be drawn here.';
         return;
     }
@@ -294,7 +210,7 @@ async function compare() {
     labSay('Growing the built-in strand\'s cells to compare.');
     let builtIn;
     try {
-        builtIn = await growCells(builtInStrand, run.generation, run.cells);
+        builtIn = await growCells(programs, builtInStrand, run.generation, run.cells);
     } finally {
         run.comparing = false;
         if (run === lab.run) {
@@ -372,7 +288,7 @@ async function startLab(event) {
     }
     const strand = strandAsTyped(labStrand.value);
     if (strand.length > labLongestStrand) {
-        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs 63 to 81 bases (eight genes of nine are 72), and the page takes at most ${labLongestStrand} characters with blanks.`);
+        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs ${fewestBases} to ${mostBases} bases (eight genes of nine are 72), and the page takes at most ${labLongestStrand} characters with blanks.`);
         labSay('The strand was refused: see under it.', true);
         labStrand.focus();
         return;
@@ -391,7 +307,7 @@ async function startLab(event) {
     labSay('cellsim_lab is growing the cells.');
     let grown;
     try {
-        grown = await growCells(strand, generation, cells);
+        grown = await growCells(programs, strand, generation, cells);
     } catch (error) {
         grown = { problem: `cellsim_lab could not run: ${error.message}.` };
     } finally {
@@ -399,7 +315,8 @@ async function startLab(event) {
         labButtons.run.disabled = false;
     }
     if (!grown.exact) {
-        if (grown.status === 2 && /strand/.test(grown.refused)) {
+        // The page chose every other option itself: a command line refused is a strand refused.
+        if (grown.status === status.badInput) {
             refuseStrand(`${grown.refused[0].toUpperCase()}${grown.refused.slice(1)}.`);
             labSay('The strand was refused: see under it.', true);
             labStrand.focus();
@@ -424,7 +341,12 @@ async function startLab(event) {
     }
 }
 
-if (window.cellsimPageStarted && !problem) {
+// Starts the lab with `given`: where the programs are, and their memory.
+export function startTheLab(given) {
+    programs = given;
+    if (labStrand.value === '') {
+        labStrand.value = builtInStrand;
+    }
     labElement('lab-controls').addEventListener('submit', startLab);
     labButtons.step.addEventListener('click', stepOnce);
     labButtons.pause.addEventListener('click', pause);

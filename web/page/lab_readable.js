@@ -1,8 +1,6 @@
 // The lab's readable cell as a page shows it: the lines cellsim_lab --labels prints, as text
 // that wraps, with each amino acid's full name on its one-letter code; beside another run's
 // cell, the molecules that differ are marked.
-'use strict';
-
 // The names the cell's own key line gives its codes ("  key: H histidine, I isoleucine, ...,
 // - no amino acid: ..."), so that the page names them exactly as cellsim_lab does.
 function namesFromKey(text) {
@@ -31,7 +29,7 @@ function proteinCodes(word, marked, names) {
 
 // The lines of one cell's readable form as elements that wrap; `other`, where given, is the
 // same cell of another run, and the molecules that differ from it are marked.
-function readableLines(text, other = null) {
+export function readableLines(text, other = null) {
     const names = namesFromKey(text);
     const linesOf = (cell) => cell.split('\n').filter((line) => line.trim() !== '');
     const otherLines = other ? linesOf(other) : [];

@@ -1,9 +1,7 @@
 // The lab's division tree: cell 1, its daughters 2 and 3, and so on (cell k's daughters are
 // 2k and 2k + 1), drawn as SVG, each cell printed or waiting in the queue.
-'use strict';
-
 // The lab draws at most this many cells: six generations of divisions.
-const labMostCells = 127;
+export const labMostCells = 127;
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 function svgElement(name, attributes) {
@@ -33,7 +31,7 @@ function cellState(generation, cell, shown) {
 
 // The division tree once `shown` of the run's cells are out, `selected` highlighted; choosing a
 // printed cell calls choose(cell). Drawn into `box`, with what it shows said in `note`.
-function drawDivisionTree(box, note, run, shown, selected, choose) {
+export function drawDivisionTree(box, note, run, shown, selected, choose) {
     const drawn = Math.min(labMostCells, 2 * shown + 1);
     const levels = Math.floor(Math.log2(drawn)) + 1;
     const width = 64 * 26;

@@ -2,12 +2,8 @@
 // through Module.cellsimHost (platform/web.cpp); where the answer has to wait (the view is
 // behind, no key yet), the program sleeps and this worker wakes it when a message brings the
 // answer. No shared memory is needed, so the page runs in every browser and from any host.
-//
-// The page sends:  start {program, arguments, memoryLimit, script | source}, shown {bytes}, key,
-//                  stop.
-// The worker sends: ready, output {bytes}, waitingForKey, error {text}, exit {status},
-//                   failed {text}.
-'use strict';
+// The messages are those of worker_messages.js.
+import { kind } from './worker_messages.js';
 
 // How far a program may run ahead of the view: past this, it sleeps until the view catches up.
 const aheadBytes = 1 << 20;
@@ -38,7 +34,7 @@ function sendPiece() {
         const bytes = piece.slice(0, pieceLength);
         pieceLength = 0;
         unshown += bytes.length;
-        report({ kind: 'output', bytes }, [bytes.buffer]);
+        report({ kind: kind.output, bytes }, [bytes.buffer]);
     }
 }
 
@@ -49,7 +45,7 @@ function keep(bytes) {
     }
     if (bytes.length >= pieceBytes) {
         unshown += bytes.length;
-        report({ kind: 'output', bytes }, [bytes.buffer]);
+        report({ kind: kind.output, bytes }, [bytes.buffer]);
     } else {
         piece.set(bytes, pieceLength);
         pieceLength += bytes.length;
@@ -58,7 +54,7 @@ function keep(bytes) {
 
 function reportExit(status) {
     sendPiece();
-    report({ kind: 'exit', status });
+    report({ kind: kind.exit, status });
     ended = true;
 }
 
@@ -67,7 +63,7 @@ function endByThrown(error, failure = String(error)) {
     if (error && error.name === 'ExitStatus') {
         reportExit(error.status);
     } else {
-        report({ kind: 'failed', text: failure });
+        report({ kind: kind.failed, text: failure });
         ended = true;
     }
 }
@@ -115,7 +111,7 @@ const host = {
             return;
         }
         sendPiece();
-        report({ kind: 'waitingForKey' });
+        report({ kind: kind.waitingForKey });
         sleepingKey = wakeUp;
     },
     stopRequested(wakeUp) {
@@ -127,7 +123,9 @@ const host = {
     },
 };
 
-function start({ program, arguments: programArguments = [], memoryLimit, script, source }) {
+// Gives the program what it reads as it loads. Where `script` is its address, loads it; where
+// it has none, the program's text follows this worker's in the same script.
+function start({ program, arguments: programArguments = [], memoryLimit, script }) {
     host.programName = program;
     host.memoryLimitBytes = memoryLimit;
     self.Module = {
@@ -137,23 +135,21 @@ function start({ program, arguments: programArguments = [], memoryLimit, script,
         // Standard error, a line at a time; it comes after the output written before it.
         printErr(line) {
             sendPiece();
-            report({ kind: 'error', text: `${line}\n` });
+            report({ kind: kind.error, text: `${line}\n` });
         },
         onExit: reportExit,
         onAbort(reason) {
-            report({ kind: 'failed', text: String(reason) });
+            report({ kind: kind.failed, text: String(reason) });
             ended = true;
         },
     };
+    if (script === undefined) {
+        return;
+    }
     try {
-        if (source !== undefined) {
-            // The page holds every program in itself (cellsim.html): run the text it sent.
-            (0, eval)(source);
-        } else {
-            importScripts(script);
-        }
+        importScripts(script);
     } catch (error) {
-        endByThrown(error, source === undefined ? `${script.split('?')[0]} did not load` : String(error));
+        endByThrown(error, `${script.split('?')[0]} did not load`);
     }
 }
 
@@ -165,17 +161,17 @@ self.addEventListener('unhandledrejection', (event) => {
 });
 
 self.onmessage = ({ data }) => {
-    if (data.kind === 'start') {
+    if (data.kind === kind.start) {
         start(data);
-    } else if (data.kind === 'shown') {
+    } else if (data.kind === kind.shown) {
         unshown -= data.bytes;
         if (sleepingWrite && unshown <= aheadBytes / 2) {
             const wakeUp = sleepingWrite;
             sleepingWrite = null;
             wake(wakeUp, 0);
         }
-    } else if (data.kind === 'key' || data.kind === 'stop') {
-        if (data.kind === 'stop') {
+    } else if (data.kind === kind.key || data.kind === kind.stop) {
+        if (data.kind === kind.stop) {
             stopRequests += 1;
         }
         if (sleepingKey) {
@@ -186,4 +182,8 @@ self.onmessage = ({ data }) => {
     }
 };
 
-postMessage({ kind: 'ready' });
+postMessage({ kind: kind.ready });
+// Started from the page's own text: what to start came before this script, the program after it.
+if (self.cellsimStart) {
+    start(self.cellsimStart);
+}

@@ -1,0 +1,27 @@
+// What the page's address asks for, and how typed text is shown back in a sentence.
+
+// Text from the address as a sentence shows it: controls, and the marks that turn the direction
+// of the text after them (U+202E), each as '?', so that the sentence reads as it is.
+export function shownSafely(text) {
+    return text.replace(/[\p{Cc}\p{Cf}]/gu, '?');
+}
+
+// The memory a program may use, in MiB, unless the address asks for other.
+export const defaultMemoryMiB = 1024;
+
+// The memory a program may use, in MiB: ?memory=MiB in the address, else defaultMemoryMiB;
+// with a sentence saying what is wrong where the address asks for what cannot be.
+export function memoryFromAddress(search) {
+    const asked = new URLSearchParams(search).get('memory');
+    if (asked === null) {
+        return { mib: defaultMemoryMiB, problem: null };
+    }
+    const mib = /^[0-9]{1,4}$/.test(asked) ? Number(asked) : NaN;
+    if (mib >= 16 && mib <= 4095) {
+        return { mib, problem: null };
+    }
+    return {
+        mib: defaultMemoryMiB,
+        problem: `The address asks for memory=${shownSafely(asked)}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
+    };
+}

@@ -1,0 +1,80 @@
+// The lab's runs of cellsim_lab and cellsim_pictures: each to its end in a worker of its own,
+// with all it wrote collected, and a run's cells taken apart.
+import { startProgram } from './page_assets.js';
+import { status } from './program_facts.js';
+import { kind } from './worker_messages.js';
+
+// Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
+// all it writes.
+export function runToEnd(programs, name, args) {
+    return new Promise((resolve) => {
+        let worker;
+        try {
+            worker = startProgram(programs.assets, name, args, programs.memory.mib * 1024 * 1024);
+        } catch (error) {
+            resolve({ failed: `the browser refused its worker (${error.message})` });
+            return;
+        }
+        const pieces = [];
+        let errors = '';
+        const end = (result) => {
+            worker.terminate();
+            resolve(result);
+        };
+        worker.onerror = (event) => {
+            event.preventDefault();
+            end({ failed: event.message || 'its worker failed' });
+        };
+        worker.onmessage = ({ data }) => {
+            switch (data.kind) {
+            case kind.output:
+                pieces.push(data.bytes);
+                worker.postMessage({ kind: kind.shown, bytes: data.bytes.length });
+                break;
+            case kind.error:
+                errors += data.text;
+                break;
+            case kind.exit: {
+                const text = pieces.map((bytes) => new TextDecoder('latin1').decode(bytes)).join('');
+                end({ status: data.status, text, errors });
+                break;
+            }
+            case kind.failed:
+                end({ failed: data.text });
+                break;
+            }
+        };
+    });
+}
+
+// The text of each cell: a list cell's begins with the line end before "Cell", a tree cell's
+// with "Cell"; the readable form's with its "Cell" line.
+function splitCells(text, startsAtLineEnd) {
+    const starts = [...text.matchAll(startsAtLineEnd ? /\nCell \d+\n/g : /^Cell \d+$/gm)].map((found) => found.index);
+    return starts.map((start, i) => text.slice(start, starts[i + 1] ?? text.length));
+}
+
+// Both forms of one run of the lab, cell by cell, or why there are none.
+export async function growCells(programs, strand, generation, cells) {
+    const args = ['--generation', generation, '--strand', strand, '--cells', String(cells)];
+    const [exact, readable] = await Promise.all([runToEnd(programs, 'cellsim_lab', args), runToEnd(programs, 'cellsim_lab', [...args, '--labels'])]);
+    // Where memory ran out, each run names the last cell it printed whole: those are shown.
+    let wholeCells = Infinity;
+    for (const result of [exact, readable]) {
+        if (result.failed) {
+            return { problem: `cellsim_lab could not run: ${result.failed}.` };
+        }
+        const ranOut = result.status === status.memoryRanOut ? /memory ran out after cell (\d+);/.exec(result.errors) : null;
+        if (ranOut && Number(ranOut[1]) > 0) {
+            wholeCells = Math.min(wholeCells, Number(ranOut[1]));
+        } else if (result.status !== status.ended) {
+            // The program's own sentence, without its name.
+            return { refused: result.errors.trim().replace(/^cellsim_lab: /, ''), status: result.status };
+        }
+    }
+    return {
+        exact: splitCells(exact.text, generation === 'list').slice(0, wholeCells),
+        readable: splitCells(readable.text, false).slice(0, wholeCells),
+        ranOutAfter: Number.isFinite(wholeCells) ? wholeCells : null,
+    };
+}
