@@ -1,5 +1,5 @@
 // The lab: runs cellsim_lab with a learner's strand, once for the exact text and once for the
-// readable form (what --labels prints), and shows the cells one at a time at a chosen pace,
+// readable form (its named lines as JSON, --labels --format json), and shows the cells one at a time at a chosen pace,
 // with the division tree (lab_tree.js), the readable cell (lab_readable.js), a tree cell's
 // pictures and, on Compare, the built-in strand's cells beside them.
 import { drawDivisionTree, labMostCells } from './lab_tree.js';

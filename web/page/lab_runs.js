@@ -47,17 +47,36 @@ export function runToEnd(programs, name, args) {
     });
 }
 
-// The text of each cell: a list cell's begins with the line end before "Cell", a tree cell's
-// with "Cell"; the readable form's with its "Cell" line.
+// The exact text of each cell: a list cell's begins with the line end before "Cell", a tree
+// cell's with "Cell".
 function splitCells(text, startsAtLineEnd) {
     const starts = [...text.matchAll(startsAtLineEnd ? /\nCell \d+\n/g : /^Cell \d+$/gm)].map((found) => found.index);
     return starts.map((start, i) => text.slice(start, starts[i + 1] ?? text.length));
 }
 
+// The cells of the readable form as JSON: one object a line, so that the whole cells of a run
+// that memory cut short are read too.
+function readableCells(json) {
+    const cells = [];
+    for (const line of json.split('\n')) {
+        if (line.startsWith('{')) {
+            try {
+                cells.push(JSON.parse(line.replace(/,$/, '')));
+            } catch {
+                break;
+            }
+        }
+    }
+    return cells;
+}
+
 // Both forms of one run of the lab, cell by cell, or why there are none.
 export async function growCells(programs, strand, generation, cells) {
     const args = ['--generation', generation, '--strand', strand, '--cells', String(cells)];
-    const [exact, readable] = await Promise.all([runToEnd(programs, 'cellsim_lab', args), runToEnd(programs, 'cellsim_lab', [...args, '--labels'])]);
+    const [exact, readable] = await Promise.all([
+        runToEnd(programs, 'cellsim_lab', args),
+        runToEnd(programs, 'cellsim_lab', [...args, '--labels', '--format', 'json']),
+    ]);
     // Where memory ran out, each run names the last cell it printed whole: those are shown.
     let wholeCells = Infinity;
     for (const result of [exact, readable]) {
@@ -72,9 +91,12 @@ export async function growCells(programs, strand, generation, cells) {
             return { refused: result.errors.trim().replace(/^cellsim_lab: /, ''), status: result.status };
         }
     }
+    const exactCells = splitCells(exact.text, generation === 'list');
+    const readableForms = readableCells(readable.text);
+    const shown = Math.min(wholeCells, exactCells.length, readableForms.length);
     return {
-        exact: splitCells(exact.text, generation === 'list').slice(0, wholeCells),
-        readable: splitCells(readable.text, false).slice(0, wholeCells),
+        exact: exactCells.slice(0, shown),
+        readable: readableForms.slice(0, shown),
         ranOutAfter: Number.isFinite(wholeCells) ? wholeCells : null,
     };
 }
