@@ -3,9 +3,8 @@
 #include "genes/helix.h"
 #include "lab/first_cells.h"
 #include "listgen/cp.h"
-#include "runtime/memory_budget.h"
+#include "runtime/between_cells.h"
 #include "runtime/standard_output.h"
-#include "runtime/stop_request.h"
 #include "runtime/whole_cells.h"
 #include "treegen/compositor.h"
 #include "treegen/cp.h"
@@ -14,22 +13,12 @@
 #include <deque>
 
 namespace lab {
-namespace {
-
-// Between cells, as the loop tests do: every cell handed on so far is whole.
-void betweenCells(int handedOn) {
-    runtime::markWholeCells(static_cast<unsigned long long>(handedOn));
-    runtime::ensureMemoryBudget();
-    runtime::honourStopRequest();
-}
-
-}  // namespace
-
 // As the list driver runs: the oldest cell is shown, then divides; the daughters queue behind.
 void walkListCells(const std::string& strand, int count, const std::function<void(int, const listgen::cell&)>& visit) {
     std::deque<listgen::cell> queued{firstListCell(strand)};
     for (int number = 1; number <= count; ++number) {
-        betweenCells(number - 1);
+        // Between cells, as the loop tests do: every cell handed on so far is whole.
+        runtime::betweenCells(static_cast<unsigned long long>(number - 1));
         const listgen::cell working = queued.front();
         visit(number, working);
         queued.pop_front();
@@ -59,7 +48,7 @@ void walkTreeCells(const std::string& strand, int count, const std::function<voi
     treegen::composite* firstPicture = treegen::compositor().composeComposite1(strand);
     make(firstPicture, [&] { return treegen::cell({strand, genes::partnerStrand(strand)}, firstPicture); });
     while (treegen::cell::Number < count) {
-        betweenCells(treegen::cell::Number);
+        runtime::betweenCells(static_cast<unsigned long long>(treegen::cell::Number));
         const treegen::cell working = queued.front();
         queued.pop_front();
         make(working.daughterImage1, [&] { return treegen::firstDaughter(working); });

@@ -2,8 +2,7 @@
 // printed, under the same memory budget and stop requests as the endless programs.
 #include "lab/cells_to_print.h"
 #include "listgen/continuation.h"
-#include "runtime/memory_budget.h"
-#include "runtime/stop_request.h"
+#include "runtime/between_cells.h"
 #include "runtime/whole_cells.h"
 #include "treegen/continuation.h"
 
@@ -15,11 +14,6 @@ namespace {
 // Reached by the loop tests, whose form both generations fix, only this way.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): reached by the loop tests, whose form is fixed
 int cellsWanted = 7;
-
-void checkMemoryAndStopRequests() {
-    runtime::ensureMemoryBudget();
-    runtime::honourStopRequest();
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ bool keepDividing(std::size_t queued, std::size_t /*maximumQueued*/) {
     if (queued > static_cast<std::size_t>(lab::cellsWanted)) {
         return false;
     }
-    lab::checkMemoryAndStopRequests();
+    runtime::honourBudgetAndStopRequests();
     return true;
 }
 
@@ -52,7 +46,7 @@ bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
     if (cellsMade >= lab::cellsWanted) {
         return false;
     }
-    lab::checkMemoryAndStopRequests();
+    runtime::honourBudgetAndStopRequests();
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "listgen/continuation.h"
 
-#include "runtime/memory_budget.h"
-#include "runtime/stop_request.h"
-#include "runtime/whole_cells.h"
+#include "runtime/between_cells.h"
 
 namespace listgen {
 
@@ -12,9 +10,7 @@ const bool watchesStopRequests = true;
 // program stops when its memory budget is spent or when asked to. Before the k-th division
 // the queue holds k cells and k - 1 are printed, all whole.
 bool keepDividing(std::size_t queued, std::size_t maximumQueued) {
-    runtime::markWholeCells(queued - 1);
-    runtime::ensureMemoryBudget();
-    runtime::honourStopRequest();
+    runtime::betweenCells(queued - 1);
     return queued <= maximumQueued;
 }
 

@@ -1,8 +1,6 @@
 #include "treegen/continuation.h"
 
-#include "runtime/memory_budget.h"
-#include "runtime/stop_request.h"
-#include "runtime/whole_cells.h"
+#include "runtime/between_cells.h"
 
 namespace treegen {
 
@@ -12,9 +10,7 @@ const bool watchesStopRequests = true;
 // holds; the program stops when its memory budget is spent or when asked to. Every cell made
 // so far has printed itself whole.
 bool keepDividing(int cellsMade, std::size_t maximumQueued) {
-    runtime::markWholeCells(static_cast<unsigned long long>(cellsMade));
-    runtime::ensureMemoryBudget();
-    runtime::honourStopRequest();
+    runtime::betweenCells(static_cast<unsigned long long>(cellsMade));
     return static_cast<std::size_t>(cellsMade) < maximumQueued;
 }
 

@@ -2,10 +2,9 @@
 // what it writes in a terminal view. The worker sends the output in pieces and the page tells it
 // what the view has shown, so a program that writes without end waits for the view, as it
 // waits for a terminal. The page keeps the bytes the program wrote, for Save.
-import { startProgram } from './page_assets.js';
 import { status } from './program_facts.js';
 import { isEndless, outputRecord, savedBytesBound, savedPart } from './output_record.js';
-import { kind } from './worker_messages.js';
+import { programWorker } from './program_worker.js';
 
 const statusLine = document.getElementById('status');
 const aboutRun = document.getElementById('about-run');
@@ -99,7 +98,6 @@ function startRun(program) {
     const run = {
         program,
         worker: null,
-        ready: false,
         output: new outputRecord(program),
         errors: '',
         lastWholeCell: null,
@@ -116,17 +114,11 @@ function startRun(program) {
     // screen reader reads what the view shows then.
     view.options.screenReaderMode = !isEndless(program);
     try {
-        run.worker = startProgram(programs.assets, program, [], programs.memory.mib * 1024 * 1024);
+        run.worker = new programWorker(programs, program, [], listenerFor(run));
     } catch (error) {
         settle(run, `${program} could not start: the browser refused its worker (${error.message}).`, true);
         return;
     }
-    run.worker.onmessage = (message) => heard(run, message.data);
-    run.worker.onerror = (event) => {
-        event.preventDefault();
-        const what = run.ready ? event.message || 'its worker failed' : 'worker.js did not load';
-        failed(run, what);
-    };
     say(`${program} is starting`);
     stopButton.disabled = false;
     saveButton.disabled = false;
@@ -155,53 +147,46 @@ function afterTheView(run, then) {
     });
 }
 
-function heard(run, message) {
-    if (run !== current || run.ended) {
-        return;
-    }
-    switch (message.kind) {
-    case kind.ready:
-        run.ready = true;
-        say(`${run.program} is running`);
-        break;
-    case kind.output: {
-        const bytes = message.bytes;
-        run.output.add(bytes);
-        view.write(bytes, () => {
-            if (!run.ended) {
-                run.worker.postMessage({ kind: kind.shown, bytes: bytes.length });
-            }
-        });
-        reportProgress(run);
-        break;
-    }
-    case kind.waitingForKey:
-        afterTheView(run, () => {
+// What the run's worker says, heard while the run is the one on screen.
+function listenerFor(run) {
+    const heard = (then) => (...what) => {
+        if (run === current && !run.ended) {
+            then(...what);
+        }
+    };
+    return {
+        ready: heard(() => say(`${run.program} is running`)),
+        output: heard((bytes) => {
+            run.output.add(bytes);
+            view.write(bytes, () => {
+                if (!run.ended) {
+                    run.worker.shown(bytes.length);
+                }
+            });
+            reportProgress(run);
+        }),
+        waitingForKey: heard(() => afterTheView(run, () => {
             if (!run.ended && run.exitStatus === null) {
                 keyButton.disabled = false;
                 say(`${run.program} waits for a key: press one in the view, or Press a key`);
             }
-        });
-        break;
-    case kind.error: {
+        })),
         // Standard error: shown in the view where it came, as on a console, and kept for the
         // status line; never part of what Save writes.
-        run.errors += message.text;
-        view.write(message.text);
-        const ranOut = /memory ran out after cell (\d+);/.exec(message.text);
-        if (ranOut) {
-            run.lastWholeCell = Number(ranOut[1]);
-        }
-        break;
-    }
-    case kind.exit:
-        run.exitStatus = message.status;
-        afterTheView(run, () => finish(run, message.status));
-        break;
-    case kind.failed:
-        failed(run, message.text);
-        break;
-    }
+        error: heard((text) => {
+            run.errors += text;
+            view.write(text);
+            const ranOut = /memory ran out after cell (\d+);/.exec(text);
+            if (ranOut) {
+                run.lastWholeCell = Number(ranOut[1]);
+            }
+        }),
+        exit: heard((exitStatus) => {
+            run.exitStatus = exitStatus;
+            afterTheView(run, () => finish(run, exitStatus));
+        }),
+        failed: heard((what) => failed(run, what)),
+    };
 }
 
 // The line under the status says how far the run has come (a line that screen readers do not
@@ -256,7 +241,7 @@ function stop() {
     }
     if (!run.stopAsked) {
         run.stopAsked = true;
-        run.worker.postMessage({ kind: kind.stop });
+        run.worker.stop();
         keyButton.disabled = true;
         say(`${run.program}: stopping after the cell under way (Stop again ends it at once)`);
         moveFocusOffDisabled();
@@ -271,7 +256,7 @@ function giveKey() {
     const run = current;
     if (run && !run.ended && !keyButton.disabled) {
         keyButton.disabled = true;
-        run.worker.postMessage({ kind: kind.key });
+        run.worker.key();
         moveFocusOffDisabled();
     }
 }

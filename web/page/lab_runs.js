@@ -1,49 +1,39 @@
 // The lab's runs of cellsim_lab and cellsim_pictures: each to its end in a worker of its own,
 // with all it wrote collected, and a run's cells taken apart.
-import { startProgram } from './page_assets.js';
+import { programWorker } from './program_worker.js';
 import { status } from './program_facts.js';
-import { kind } from './worker_messages.js';
 
 // Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
 // all it writes.
 export function runToEnd(programs, name, args) {
     return new Promise((resolve) => {
-        let worker;
-        try {
-            worker = startProgram(programs.assets, name, args, programs.memory.mib * 1024 * 1024);
-        } catch (error) {
-            resolve({ failed: `the browser refused its worker (${error.message})` });
-            return;
-        }
         const pieces = [];
         let errors = '';
+        let worker = null;
         const end = (result) => {
-            worker.terminate();
+            worker?.terminate();
             resolve(result);
         };
-        worker.onerror = (event) => {
-            event.preventDefault();
-            end({ failed: event.message || 'its worker failed' });
-        };
-        worker.onmessage = ({ data }) => {
-            switch (data.kind) {
-            case kind.output:
-                pieces.push(data.bytes);
-                worker.postMessage({ kind: kind.shown, bytes: data.bytes.length });
-                break;
-            case kind.error:
-                errors += data.text;
-                break;
-            case kind.exit: {
-                const text = pieces.map((bytes) => new TextDecoder('latin1').decode(bytes)).join('');
-                end({ status: data.status, text, errors });
-                break;
-            }
-            case kind.failed:
-                end({ failed: data.text });
-                break;
-            }
-        };
+        try {
+            worker = new programWorker(programs, name, args, {
+                output(bytes) {
+                    pieces.push(bytes);
+                    worker.shown(bytes.length);
+                },
+                error(text) {
+                    errors += text;
+                },
+                exit(status) {
+                    const text = pieces.map((bytes) => new TextDecoder('latin1').decode(bytes)).join('');
+                    end({ status, text, errors });
+                },
+                failed(what) {
+                    end({ failed: what });
+                },
+            });
+        } catch (error) {
+            end({ failed: `the browser refused its worker (${error.message})` });
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 // The page: the console part, which runs the four programs (console_page.js), and the lab, which
-// runs cellsim_lab with a learner's strand (lab.js). Both start their programs from what the
-// build wrote into the page (page_assets.js), with the memory the address asks for.
+// runs cellsim_lab with a learner's strand (lab.js). Both run their programs in workers
+// (program_worker.js) from what the build wrote into the page (page_assets.js), with the memory
+// the address asks for.
 import { memoryFromAddress } from './address.js';
 import { startConsolePage } from './console_page.js';
 import { startTheLab } from './lab.js';

@@ -1,0 +1,77 @@
+// One program running in a worker of its own (worker.js), from what the build wrote into the
+// page (page_assets.js). The worker's messages (worker_messages.js) reach the listener's
+// methods: ready(), output(bytes), waitingForKey(), error(text), exit(status) and
+// failed(what), the last where the worker itself failed.
+import { kind, startMessage } from './worker_messages.js';
+
+// The worker for `program`, started. Throws where the browser refuses a worker.
+function startWorker(assets, program, programArguments, memoryLimit) {
+    const asset = assets.programs[program] ?? {};
+    if (assets.worker.url) {
+        const worker = new Worker(assets.worker.url);
+        worker.postMessage(startMessage(program, programArguments, memoryLimit, asset.url));
+        return worker;
+    }
+    // One script: what to start (JSON is a JavaScript expression), the worker, the program.
+    const start = startMessage(program, programArguments, memoryLimit, undefined);
+    const script = new Blob([`self.cellsimStart = ${JSON.stringify(start)};\n`, assets.worker.source, '\n', asset.source ?? ''],
+        { type: 'text/javascript' });
+    const url = URL.createObjectURL(script);
+    try {
+        return new Worker(url);
+    } finally {
+        URL.revokeObjectURL(url);
+    }
+}
+
+export class programWorker {
+    // `programs`: where the programs are and how much memory each may take (see main.js).
+    constructor(programs, program, programArguments, listener) {
+        this.worker = startWorker(programs.assets, program, programArguments, programs.memory.mib * 1024 * 1024);
+        let ready = false;
+        this.worker.onmessage = ({ data }) => {
+            switch (data.kind) {
+            case kind.ready:
+                ready = true;
+                listener.ready?.();
+                break;
+            case kind.output:
+                listener.output?.(data.bytes);
+                break;
+            case kind.waitingForKey:
+                listener.waitingForKey?.();
+                break;
+            case kind.error:
+                listener.error?.(data.text);
+                break;
+            case kind.exit:
+                listener.exit?.(data.status);
+                break;
+            case kind.failed:
+                listener.failed?.(data.text);
+                break;
+            }
+        };
+        this.worker.onerror = (event) => {
+            event.preventDefault();
+            listener.failed?.(ready ? event.message || 'its worker failed' : 'worker.js did not load');
+        };
+    }
+
+    // The view has shown `bytes` more of the output: the program may write on.
+    shown(bytes) {
+        this.worker.postMessage({ kind: kind.shown, bytes });
+    }
+
+    key() {
+        this.worker.postMessage({ kind: kind.key });
+    }
+
+    stop() {
+        this.worker.postMessage({ kind: kind.stop });
+    }
+
+    terminate() {
+        this.worker.terminate();
+    }
+}
