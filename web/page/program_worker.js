@@ -1,7 +1,8 @@
 // One program running in a worker of its own (worker.js), from what the build wrote into the
 // page (page_assets.js). The worker's messages (worker_messages.js) reach the listener's
-// methods: ready(), output(bytes), waitingForKey(), error(text), exit(status) and
-// failed(what), the last where the worker itself failed.
+// methods of the same names, those it has: ready(), output(bytes), waitingForKey(),
+// error(text), exit(status); and failed(what), which every listener has, also where the worker
+// itself failed.
 import { kind, startMessage } from './worker_messages.js';
 
 // The worker for `program`, started. Throws where the browser refuses a worker.
@@ -29,32 +30,19 @@ export class programWorker {
     constructor(programs, program, programArguments, listener) {
         this.worker = startWorker(programs.assets, program, programArguments, programs.memory.mib * 1024 * 1024);
         let ready = false;
+        // Each message goes to the listener's method of the same name, with what it carries.
+        const carried = { [kind.output]: 'bytes', [kind.error]: 'text', [kind.exit]: 'status', [kind.failed]: 'text' };
         this.worker.onmessage = ({ data }) => {
-            switch (data.kind) {
-            case kind.ready:
+            if (data.kind === kind.ready) {
                 ready = true;
-                listener.ready?.();
-                break;
-            case kind.output:
-                listener.output?.(data.bytes);
-                break;
-            case kind.waitingForKey:
-                listener.waitingForKey?.();
-                break;
-            case kind.error:
-                listener.error?.(data.text);
-                break;
-            case kind.exit:
-                listener.exit?.(data.status);
-                break;
-            case kind.failed:
-                listener.failed?.(data.text);
-                break;
+            }
+            if (Object.hasOwn(listener, data.kind)) {
+                listener[data.kind](data[carried[data.kind]]);
             }
         };
         this.worker.onerror = (event) => {
             event.preventDefault();
-            listener.failed?.(ready ? event.message || 'its worker failed' : 'worker.js did not load');
+            listener.failed(ready ? event.message || 'its worker failed' : 'worker.js did not load');
         };
     }
 
