@@ -27,6 +27,18 @@ test('every asset the site loads carries the version of its content, so a new de
     assert.deepEqual(Object.keys(assets.programs).sort(), ['cellsim_lab', 'cellsim_pictures', 'listcell_capped', 'listcell_endless', 'treecell_capped', 'treecell_endless']);
 });
 
+test('while the page loads it says so, and no error stands in it before a script has found one', () => {
+    for (const file of [join(site, 'index.html'), join(page, 'cellsim.html')]) {
+        const html = readFileSync(file, 'utf8');
+        const status = /<p id="status"[^>]*>([^<]*)<\/p>/.exec(html);
+        assert.equal(status?.[1], 'Loading...', file);
+        // Only a browser that runs no script shows the sentence that asks for one.
+        const outsideNoscript = html.replace(/<noscript>[\s\S]*?<\/noscript>/g, '').replace(/<script[\s\S]*?<\/script>/g, '');
+        assert.doesNotMatch(outsideNoscript, /needs JavaScript/, file);
+        assert.match(html, /<noscript>[\s\S]*needs JavaScript[\s\S]*<\/noscript>/, file);
+    }
+});
+
 test('the page and its worker run without eval, so a page that forbids it still runs them', () => {
     for (const script of ['page.js', 'worker.js']) {
         assert.doesNotMatch(readFileSync(join(site, script), 'utf8'), /\beval\b|new Function\b/, script);

@@ -104,7 +104,7 @@ class seleniumPage {
     }
 
     async press(keys) {
-        const names = { Control: '\uE009', Enter: '\uE007', Tab: '\uE004' };
+        const names = { Control: '\uE009', Enter: '\uE007', Tab: '\uE004', ArrowRight: '\uE014' };
         const parts = keys.split('+').map((part) => names[part] ?? part);
         let actions = this.driver.actions();
         for (const part of parts) {

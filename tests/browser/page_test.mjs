@@ -212,7 +212,7 @@ describe(`the web page in ${engine}`, () => {
                 await page.click('#view .xterm');
                 await page.press('x');
             }
-            assert.equal(await settledStatus(page), `${program} ended with status ${native.key}`);
+            assert.equal(await settledStatus(page), `${program} ended as it should (status ${native.key})`);
             // The focus leaves the disabled key for Run, or stays in the view where the key was typed.
             assert.equal(await focused(page), how === 'Press a key' ? 'run' : 'TEXTAREA');
             // Nothing is added after the key: Save still gives what the program wrote.
@@ -227,7 +227,7 @@ describe(`the web page in ${engine}`, () => {
         await page.waitFor(() => window.cellsimPage.output.lastCell >= 20);
         await page.click('#stop');
         const status = await settledStatus(page);
-        const cells = Number(new RegExp(`^listcell_endless stopped after cell (\\d+) \\(status ${native.interrupted}, as after Ctrl-C\\)$`).exec(status)?.[1]);
+        const cells = Number(new RegExp(`^listcell_endless stopped after cell (\\d+), as Ctrl-C stops it \\(status ${native.interrupted}\\)$`).exec(status)?.[1]);
         assert.ok(cells >= 20, status);
         assert.equal(await focused(page), 'run');
         const file = await saved(page);
@@ -245,6 +245,12 @@ describe(`the web page in ${engine}`, () => {
         const cells = Number(/^Save gives cells 1 to (\d+) exactly as listcell_endless wrote them/.exec(note)?.[1]);
         assert.ok(file.length <= 64 << 20 && file.length > (64 << 20) - 4096, `${file.length} bytes`);
         assert.ok(file === expectedCells('listcell', cells), `Save holds ${file.length} bytes, not cells 1 to ${cells}`);
+        // Past what Save keeps, the note still counts the cells.
+        const counted = await page.waitFor((saved) => {
+            const at = /is at cell ([\d,]+) by now\.$/.exec(document.getElementById('save-note').textContent);
+            return at && Number(at[1].replaceAll(',', '')) > saved + 10 ? Number(at[1].replaceAll(',', '')) : null;
+        }, cells);
+        assert.ok(counted > cells, `${counted} cells counted`);
         await page.click('#stop');
         await settledStatus(page);
         await closeWithoutErrors(page);
@@ -298,7 +304,7 @@ describe(`the web page in ${engine}`, () => {
         await waitForKeyPrompt(page);
         await page.click('#view .xterm');
         await page.press('Control+c');
-        assert.equal(await settledStatus(page), `treecell_capped stopped after cell 7 (status ${native.interrupted}, as after Ctrl-C)`);
+        assert.equal(await settledStatus(page), `treecell_capped stopped after cell 7, as Ctrl-C stops it (status ${native.interrupted})`);
         await closeWithoutErrors(page);
     });
 
@@ -307,7 +313,7 @@ describe(`the web page in ${engine}`, () => {
         assert.match(await page.evaluate(() => {
             document.querySelector('input[value="treecell_endless"]').click();
             return document.getElementById('about-run').textContent;
-        }), /ends by itself when it has used its memory: 64 MiB here/);
+        }), /until it has used the memory this page gives it: 64 MB \(64 MiB;/);
         await run(page, 'treecell_endless');
         const status = await settledStatus(page);
         const cells = Number(new RegExp(`^treecell_endless: memory ran out after cell (\\d+); stopped \\(status ${native.outOfMemory}\\)$`).exec(status)?.[1]);
@@ -419,6 +425,13 @@ describe(`the web page in ${engine}`, () => {
         await page.goto(siteAddress());
         assert.match(await statusText(page), /^This browser cannot run WebAssembly, which the programs are compiled to: .*\.$/);
         assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
+        // The lab, further down, says so too, and nothing of it can be pressed.
+        const lab = await page.evaluate(() => ({
+            said: document.getElementById('lab-status').textContent,
+            pressable: [...document.querySelectorAll('#lab button')].filter((button) => !button.disabled).length,
+        }));
+        assert.match(lab.said, /^The lab cannot run here either\. This browser cannot run WebAssembly/);
+        assert.equal(lab.pressable, 0);
         openPages.delete(page);
         await page.close();
     });
@@ -453,9 +466,13 @@ describe(`the page on every screen, in ${engine}`, () => {
         [360, 640],
         [768, 1024],
         [1366, 768],
+        [1920, 1080],
     ]) {
         test(`at ${width}x${height} the view fits its box, nothing scrolls sideways and the footer's links can be clicked`, { skip: tooNarrow(width) }, async () => {
             const page = await openPage(siteAddress(), { width, height });
+            // The output starts on the first screen, a phone's too.
+            const viewTop = await page.evaluate(() => document.getElementById('view').getBoundingClientRect().top + window.scrollY);
+            assert.ok(viewTop < height - 100, `the view starts ${viewTop} px down a screen of ${height}`);
             await run(page, 'treecell_capped');
             await waitForKeyPrompt(page);
             const layout = await page.evaluate(() => {
@@ -484,7 +501,9 @@ describe(`the page on every screen, in ${engine}`, () => {
 
     for (const [width, height] of [
         [360, 640],
+        [768, 1024],
         [1366, 768],
+        [1920, 1080],
     ]) {
         test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation while a program waits at its prompt`, { skip: tooNarrow(width) }, async () => {
             const page = await openPage(siteAddress(), { width, height });
@@ -535,7 +554,9 @@ describe(`the lab in ${engine}`, () => {
             set('lab-base-letter', choices.letter);
             set('lab-generation', choices.generation);
             set('lab-cells', String(choices.cells));
-            set('lab-pace', choices.pace);
+            if (choices.pace !== null) {
+                set('lab-pace', choices.pace);
+            }
         }, { generation, cells, pace, base, letter });
         await page.click('#lab-change-base');
         await page.click('#lab-run');
@@ -588,6 +609,115 @@ describe(`the lab in ${engine}`, () => {
             .map((element) => element.textContent));
         assert.ok(marked.includes('YIK') && marked.includes('HIK'), marked.join(' '));
         assert.ok(!marked.includes('LMN'), 'a protein the change left alone is marked');
+        await closeWithoutErrors(page);
+    });
+
+    // The division tree's cells, by their role and name.
+    const treeCell = (number) => `[role="group"][aria-label^="The division tree"] [role="button"][aria-label^="Cell ${number}:"]`;
+
+    test('at 360 px the division tree can be read and tapped: numbers 12 px tall or more, targets of 24 px or more, a tree that scrolls rather than shrinks', { skip: tooNarrow(360) }, async () => {
+        const page = await openPage(siteAddress(), { width: 360, height: 640 });
+        await growInLab(page, { cells: 63 });
+        await page.waitFor(() => window.cellsimLab.shown === 63);
+        const tree = await page.evaluate(() => {
+            const group = document.querySelector('[role="group"][aria-label^="The division tree"]');
+            const cells = [...group.querySelectorAll('[role="button"]')];
+            const box = group.parentElement;
+            return {
+                cells: cells.length,
+                lowestNumber: Math.min(...cells.map((cell) => cell.querySelector('text').getBoundingClientRect().height)),
+                smallestTarget: Math.min(...cells.map((cell) => {
+                    const spot = cell.getBoundingClientRect();
+                    return Math.min(spot.width, spot.height);
+                })),
+                scrolls: box.scrollWidth > box.clientWidth,
+                sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+            };
+        });
+        assert.equal(tree.cells, 63);
+        assert.ok(tree.lowestNumber >= 12, `numbers ${tree.lowestNumber} px tall`);
+        assert.ok(tree.smallestTarget >= 24, `targets of ${tree.smallestTarget} px`);
+        assert.ok(tree.scrolls, 'the tree shrank to the box');
+        assert.equal(tree.sideways, 0);
+        await closeWithoutErrors(page);
+    });
+
+    test('choosing a cell in the tree, by a tap or the arrow keys, moves every view to it', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 7 });
+        await page.waitFor(() => window.cellsimLab.shown === 7);
+        const views = () => page.evaluate(() => ({
+            heading: document.getElementById('lab-readable-heading').textContent,
+            readable: document.getElementById('lab-readable').textContent,
+            exact: document.querySelector('#lab-exact .chosen')?.textContent,
+            status: document.getElementById('lab-status').textContent,
+            shownInTree: document.querySelector('[role="group"] [role="button"][aria-label$=", shown"]')?.getAttribute('aria-label'),
+        }));
+        const cellText = (number) => expectedCells('listcell', number, changed).slice(expectedCells('listcell', number - 1, changed).length);
+        await page.click(treeCell(3));
+        let shown = await views();
+        assert.equal(shown.heading, 'Readable cell: cell 3');
+        assert.match(shown.readable, /^Cell 3DNA:/);
+        assert.ok(shown.exact === cellText(3), 'the exact text marks another cell than 3');
+        assert.match(shown.status, /^Every view shows cell 3:/);
+        assert.match(shown.shownInTree, /^Cell 3: /);
+        // The tree is one stop of Tab; the arrow keys move within it.
+        await page.press('ArrowRight');
+        shown = await views();
+        assert.equal(shown.heading, 'Readable cell: cell 4');
+        assert.ok(shown.exact === cellText(4), 'the arrow key did not move the exact text');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Cell 4: printed, then divided, shown');
+        assert.equal(await page.evaluate(() => document.querySelectorAll('[role="group"] [tabindex="0"]').length), 1);
+        await closeWithoutErrors(page);
+    });
+
+    test('Compare puts its result in view with the focus on it, and marks the bases and amino acids that changed', async () => {
+        const page = await openPage(siteAddress(), { width: 1366, height: 768 });
+        await growInLab(page);
+        await page.waitFor(() => window.cellsimLab.shown === 7);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+        const result = await page.evaluate(() => {
+            const focus = document.activeElement;
+            const spot = focus.getBoundingClientRect();
+            const [yours, builtIn] = [...document.querySelectorAll('.comparison-column')];
+            const marked = (column) => [...column.querySelectorAll('mark')].map((mark) => mark.textContent);
+            return {
+                focus: focus.textContent,
+                inView: spot.top >= 0 && spot.bottom <= window.innerHeight,
+                yours: marked(yours),
+                builtIn: marked(builtIn),
+                genes: [...yours.querySelectorAll('.differs')].map((element) => element.textContent),
+            };
+        });
+        assert.equal(result.focus, 'Your strand beside the built-in one');
+        assert.ok(result.inView, 'the comparison is out of view');
+        // Base 19 became A (its partner T): gene 2 of every strand, and the protein it makes.
+        assert.deepEqual(result.yours, ['A', 'T', 'A', 'T', 'Y']);
+        assert.deepEqual(result.builtIn, ['G', 'C', 'G', 'C', 'H']);
+        assert.deepEqual(result.genes, ['ATGTATTTT', 'TACATAAAA', 'ATGTATTTT', 'TACATAAAA', 'YIK']);
+        await closeWithoutErrors(page);
+    });
+
+    test('at the page\'s own pace a learner can Pause, and the focus stays on the buttons that go on', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 7, pace: null });
+        assert.equal(await page.evaluate(() => document.getElementById('lab-pause').disabled), false, 'Pause cannot be pressed');
+        await page.evaluate(() => document.getElementById('lab-pause').focus());
+        await page.press('Enter');
+        const paused = await page.evaluate(() => ({
+            shown: window.cellsimLab.shown,
+            status: document.getElementById('lab-status').textContent,
+            focus: document.activeElement.textContent,
+        }));
+        assert.ok(paused.shown < 7, `${paused.shown} cells were out before Pause could be pressed`);
+        assert.match(paused.status, /^Paused after cell \d of 7/);
+        assert.equal(paused.focus, 'Go on');
+        await page.press('Enter');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Pause');
+        await page.waitFor(() => window.cellsimLab.shown === 7);
+        // Once every cell is out, the focus is not on Run, where the next key would start again.
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Compare');
         await closeWithoutErrors(page);
     });
 

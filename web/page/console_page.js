@@ -25,11 +25,17 @@ function say(text, problem = false) {
     statusLine.classList.toggle('problem', problem);
 }
 
+// An amount of memory as a learner reads it.
+function inWords(mib) {
+    return mib >= 1024 ? `${(mib / 1024).toLocaleString('en', { maximumFractionDigits: 1 })} GB` : `${mib} MB`;
+}
+
 function describeProgram() {
     const program = new FormData(controls).get('program');
+    const kept = program.startsWith('listcell') ? 'lists' : 'pictures, trees of molecules';
     aboutRun.textContent = isEndless(program)
-        ? `${program} runs until you press Stop (or Ctrl-C in the view), or ends by itself when it has used its memory: ${programs.memory.mib} MiB here (add ?memory=2048 to the address for more, up to 4095). Save keeps its first ${savedMiB} MiB, whole cells.`
-        : `${program} prints seven cells, then waits for a key: press one in the view, or Press a key. Save keeps all it wrote.`;
+        ? `${program}: a cell kept in ${kept}. It prints cell after cell until you press Stop (or Ctrl-C in the view), or until it has used the memory this page gives it: ${inWords(programs.memory.mib)} (${programs.memory.mib} MiB; a teacher can give more by adding ?memory=2048 to the page's address, up to 4095). Save keeps its first ${savedMiB} MiB, whole cells.`
+        : `${program}: a cell kept in ${kept}. It prints seven cells, then waits for a key: press one in the view, or Press a key. Save keeps all it wrote.`;
 }
 
 // ---- What a program wrote ------------------------------------------------------------------
@@ -40,9 +46,11 @@ function describeSave(run) {
         return;
     }
     const { cells } = savedPart(run);
+    // Past what Save keeps, the count of cells still goes on.
+    const more = run.output.total > savedBytesBound ? ` ${run.program} is at cell ${run.output.lastCell.toLocaleString('en')} by now.` : '';
     saveNote.textContent =
         cells > 0
-            ? `Save gives cells 1 to ${cells} exactly as ${run.program} wrote them (whole cells, at most the first ${savedMiB} MiB).`
+            ? `Save gives cells 1 to ${cells} exactly as ${run.program} wrote them (whole cells, at most the first ${savedMiB} MiB).${more}`
             : `Save gives the whole cells ${run.program} has written so far (at most the first ${savedMiB} MiB).`;
 }
 
@@ -68,8 +76,9 @@ function openView() {
     // The view takes the rows and columns its box has room for, whenever the box changes.
     new ResizeObserver(() => fit.fit()).observe(box);
     view.attachCustomKeyEventHandler((event) => {
-        // Tab moves on to the next control, as everywhere else on the page.
-        if (event.key === 'Tab') {
+        // Tab moves on to the next control, as everywhere else on the page (WebKitGTK names
+        // Shift+Tab "Unidentified", but not its key's code).
+        if (event.key === 'Tab' || event.code === 'Tab') {
             return false;
         }
         // Ctrl-C copies a selection; with nothing selected it stops the program, as in a terminal.
@@ -83,6 +92,14 @@ function openView() {
     });
     view.onData(giveKey);
     window.cellsimView = view;
+}
+
+// The view's text large, for a projector, or at its usual size.
+export function largeViewText(large) {
+    if (view) {
+        view.options.fontSize = large ? 22 : 14;
+        fit.fit();
+    }
 }
 
 // ---- A run ---------------------------------------------------------------------------------
@@ -203,10 +220,11 @@ function reportProgress(run) {
 function finish(run, exitStatus) {
     endRun(run);
     const errors = run.errors.trim();
+    // What the status means in words first, the number for those who look for it.
     if (exitStatus === status.ended) {
-        settle(run, `${run.program} ended with status ${exitStatus}`);
+        settle(run, `${run.program} ended as it should (status ${exitStatus})`);
     } else if (exitStatus === status.stopped) {
-        settle(run, `${run.program} stopped after cell ${run.output.lastCell} (status ${exitStatus}, as after Ctrl-C)`);
+        settle(run, `${run.program} stopped after cell ${run.output.lastCell}, as Ctrl-C stops it (status ${exitStatus})`);
     } else if (errors) {
         settle(run, `${errors} (status ${exitStatus})`, exitStatus !== status.memoryRanOut);
     } else {

@@ -18,10 +18,12 @@ const labStrandProblem = labElement('lab-strand-problem');
 const labStatus = labElement('lab-status');
 const labExact = labElement('lab-exact');
 const labReadable = labElement('lab-readable');
+const labReadableHeading = labElement('lab-readable-heading');
 const labTree = labElement('lab-tree');
 const labTreeNote = labElement('lab-tree-note');
 const labComparisonBox = labElement('lab-comparison-box');
 const labComparison = labElement('lab-comparison');
+const labComparisonHeading = labElement('lab-comparison-heading');
 
 // Where the programs are and how much memory each may take (see main.js).
 let programs = null;
@@ -45,7 +47,10 @@ const lab = {
     run: null, // { generation, exact[], readable[], builtIn: { exact[], readable[] } | null }
     shown: 0,
     timer: null,
+    // The cell every view shows: cell 1, the cell the worksheet reads, until the learner chooses
+    // another in the division tree.
     selected: 0,
+    chosen: false,
 };
 
 function stopTimer() {
@@ -53,9 +58,20 @@ function stopTimer() {
     lab.timer = null;
 }
 
+// Cells a second; 0 for all at once.
 function pace() {
     return Number(labElement('lab-pace').value);
 }
+
+// A button that was just disabled cannot keep the focus: it goes to the button that takes over
+// (Pause and Go on take over from each other), else to Compare, never to Run, where a second
+// press of the same key would start the run again.
+const successors = {
+    pause: ['goOn', 'step', 'compare'],
+    goOn: ['pause', 'step', 'compare'],
+    step: ['pause', 'goOn', 'compare'],
+    compare: ['pause', 'goOn', 'step'],
+};
 
 function updateButtons() {
     const run = lab.run;
@@ -64,25 +80,42 @@ function updateButtons() {
     labButtons.pause.disabled = !more || lab.timer === null;
     labButtons.goOn.disabled = !more || lab.timer !== null;
     labButtons.compare.disabled = run === null || run.comparing;
-    const focused = document.activeElement;
-    if (focused && focused.disabled) {
-        labButtons.run.focus();
+    const focused = Object.keys(successors).find((name) => labButtons[name] === document.activeElement);
+    if (focused && labButtons[focused].disabled) {
+        const next = successors[focused].find((name) => !labButtons[name].disabled);
+        (next ? labButtons[next] : labStatus).focus();
     }
+}
+
+// What the status says while cells appear, and which cell the views show if the learner chose one.
+function progress(run) {
+    if (lab.shown >= run.exact.length) {
+        return allShown(run);
+    }
+    const chosen = lab.chosen && lab.selected !== lab.shown ? ` Every view shows cell ${lab.selected}.` : '';
+    return `Cell ${lab.shown} of ${run.exact.length}.${chosen}`;
 }
 
 function showNextCell() {
     const run = lab.run;
-    labExact.append(run.exact[lab.shown]);
+    const text = document.createElement('span');
+    text.className = 'exact-cell';
+    text.textContent = run.exact[lab.shown];
+    labExact.append(text);
     lab.shown += 1;
-    // The readable view stays on cell 1, the cell the worksheet reads, until the learner
-    // chooses another in the division tree.
     lab.selected = Math.max(lab.selected, 1);
-    labExact.scrollTop = labExact.scrollHeight;
+    // The exact text follows the cells as they appear, until the learner chooses one.
+    if (!lab.chosen) {
+        labExact.scrollTop = labExact.scrollHeight;
+    }
     showSelected();
 }
 
-function goOn() {
+// Shows the next cell now, then the rest at the pace, one by one; `waitFirst` waits a beat
+// before the next one, as after the first cell of a run.
+function goOn(waitFirst = false) {
     stopTimer();
+    const interval = () => (pace() === 0 ? 0 : 1000 / pace());
     const step = () => {
         if (pace() === 0) {
             // Full speed: the rest at once.
@@ -92,16 +125,11 @@ function goOn() {
         } else {
             showNextCell();
         }
-        if (lab.shown < lab.run.exact.length) {
-            labSay(`Cell ${lab.shown} of ${lab.run.exact.length}.`);
-            lab.timer = setTimeout(step, pace() === 0 ? 0 : 1000 / pace());
-        } else {
-            lab.timer = null;
-            labSay(allShown(lab.run));
-        }
+        lab.timer = lab.shown < lab.run.exact.length ? setTimeout(step, interval()) : null;
+        labSay(progress(lab.run));
         updateButtons();
     };
-    lab.timer = setTimeout(step, 0);
+    lab.timer = setTimeout(step, waitFirst ? interval() : 0);
     updateButtons();
 }
 
@@ -122,37 +150,64 @@ function pause() {
 function stepOnce() {
     stopTimer();
     showNextCell();
-    labSay(lab.shown < lab.run.exact.length ? `Cell ${lab.shown} of ${lab.run.exact.length}.` : allShown(lab.run));
+    labSay(progress(lab.run));
     updateButtons();
 }
 
-// The selected cell in the readable form, and in the comparison where there is one.
+// The learner chose `cell` in the division tree: every view shows it.
+function choose(cell) {
+    lab.selected = cell;
+    lab.chosen = true;
+    showSelected();
+    const text = labExact.children[cell - 1];
+    if (text) {
+        labExact.scrollTop = text.offsetTop - labExact.firstElementChild.offsetTop;
+    }
+    labSay(`Every view shows cell ${cell}: its exact text is marked, and its readable form${lab.run.builtIn ? ' and the comparison are' : ' is'} shown.`);
+}
+
+// The selected cell in every view: marked in the exact text, in the readable form, in the
+// division tree, and in the comparison where there is one.
 function showSelected() {
     const run = lab.run;
     const number = lab.selected;
+    [...labExact.children].forEach((text, at) => text.classList.toggle('chosen', at === number - 1));
     labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1]) : []));
-    drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, (cell) => {
-        lab.selected = cell;
-        showSelected();
-        labTree.querySelector('.current')?.focus();
-    });
+    labReadableHeading.textContent = number > 0 ? `Readable cell: cell ${number}` : 'Readable cell';
+    drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();
 }
 
 // ---- The pictures of a tree cell ---------------------------------------------------------------
 
 const pictureNames = {
-    full_picture: 'Picture 1: the full picture, one group holding eight groups of ten references (each daughter gets one like it in picture 3)',
-    long_proteins: 'Picture 2: three groups of twenty references to its long proteins',
+    full_picture: 'Picture 1, the full picture: a composite that holds one composite of eight, each with 10 references to one molecule (each daughter gets a picture like it in picture 3)',
+    long_proteins: 'Picture 2: three composites, each with 20 references to one of its long proteins',
 };
+
+// Why the pictures cannot be drawn, saying what is missing and what to do; null where they can.
+function whyNoPictures(drawn) {
+    const unpack = 'unpack the whole web ZIP again, or open cellsim.html';
+    if (drawn.failed) {
+        return `cellsim_pictures could not run: ${drawn.failed}; ${unpack}.`;
+    }
+    if (drawn.status !== status.ended) {
+        return `${drawn.errors.trim() || `cellsim_pictures ended with status ${drawn.status}`}.`;
+    }
+    if (typeof Viz !== 'object') {
+        return `viz-global.js, which lays them out, did not load; ${unpack}.`;
+    }
+    return null;
+}
 
 // Lays out the pictures cellsim_pictures describes for the strand, with Graphviz (Viz.js).
 async function drawPictures(strand) {
     const box = labElement('lab-pictures');
     box.replaceChildren();
     const drawn = await runToEnd(programs, 'cellsim_pictures', ['--strand', strand]);
-    if (drawn.failed || drawn.status !== status.ended || typeof Viz !== 'object') {
-        box.textContent = 'The pictures could not be drawn here.';
+    const why = whyNoPictures(drawn);
+    if (why) {
+        box.textContent = `The pictures could not be drawn: ${why}`;
         return;
     }
     const viz = await Viz.instance();
@@ -228,8 +283,11 @@ async function compare() {
         labSay(`The built-in strand's cells ran out of memory after cell ${builtIn.exact.length}; only those can be compared.`, true);
     }
     run.builtIn = builtIn;
-    labSay('Marked: the molecules of your cell that differ from the built-in strand\'s.');
+    labSay(`Compared below: in cell ${lab.selected}, the bases and amino acids your strand changed are marked.`);
     showComparison();
+    // The result in view, and the focus on it, where the learner reads on.
+    labComparisonHeading.focus();
+    labComparisonBox.scrollIntoView({ block: 'start' });
 }
 
 // ---- The form --------------------------------------------------------------------------------
@@ -296,8 +354,10 @@ async function startLab(event) {
     lab.run = null;
     lab.shown = 0;
     lab.selected = 0;
+    lab.chosen = false;
     labExact.textContent = '';
     labReadable.replaceChildren();
+    labReadableHeading.textContent = 'Readable cell';
     labTree.replaceChildren();
     labTreeNote.textContent = '';
     labComparisonBox.hidden = true;
@@ -337,8 +397,26 @@ async function startLab(event) {
         goOn();
     } else {
         stepOnce();
-        goOn();
+        goOn(true);
     }
+}
+
+// Draws the views again, as after the page's text size changed.
+export function redrawTheLab() {
+    if (lab.run) {
+        showSelected();
+    }
+}
+
+// Says why the lab cannot run here, where the programs cannot; nothing can be pressed.
+export function refuseTheLab(problem) {
+    if (labStrand.value === '') {
+        labStrand.value = builtInStrand;
+    }
+    for (const button of labElement('lab-controls').querySelectorAll('button')) {
+        button.disabled = true;
+    }
+    labSay(`The lab cannot run here either. ${problem}`, true);
 }
 
 // Starts the lab with `given`: where the programs are, and their memory.
@@ -350,7 +428,7 @@ export function startTheLab(given) {
     labElement('lab-controls').addEventListener('submit', startLab);
     labButtons.step.addEventListener('click', stepOnce);
     labButtons.pause.addEventListener('click', pause);
-    labButtons.goOn.addEventListener('click', goOn);
+    labButtons.goOn.addEventListener('click', () => goOn());
     labButtons.compare.addEventListener('click', compare);
     labElement('lab-change-base').addEventListener('click', () => editStrand('change'));
     labElement('lab-insert-base').addEventListener('click', () => editStrand('insert'));

@@ -1,54 +1,65 @@
 // The lab's readable cell as a page shows it: the named lines cellsim_lab --labels --format json
 // gives for a cell, as text that wraps, with each amino acid's full name on its one-letter code;
-// beside the same cell of another run, the molecules that differ are marked.
+// beside the same cell of another run, the molecules that differ are shown with the letters
+// (bases, or amino acids) that differ marked.
 
-// One-letter amino-acid codes with their full names on hover and on keyboard focus.
-function proteinCodes(protein, marked, names) {
-    const codes = document.createElement('span');
-    codes.className = marked ? 'protein differs' : 'protein';
-    for (const code of protein) {
-        const name = names.get(code);
-        if (name) {
-            const abbr = document.createElement('abbr');
-            abbr.title = name;
-            abbr.tabIndex = 0;
-            abbr.textContent = code;
-            codes.append(abbr);
+// A molecule, a gene or a protein: where it differs from `other`, the same one of the other run,
+// it stands out, and each of its letters that differs from the letter in the same place there
+// is marked. `letter` makes the element of one letter.
+function lettersOf(text, other, className, letter = (code) => code) {
+    const whole = document.createElement('span');
+    whole.className = other === undefined || text === other ? className : `${className} differs`;
+    [...text].forEach((code, at) => {
+        const shown = letter(code);
+        if (other !== undefined && text !== other && code !== other?.[at]) {
+            const mark = document.createElement('mark');
+            mark.append(shown);
+            whole.append(mark);
         } else {
-            codes.append(code);
+            whole.append(shown);
         }
-    }
-    return codes;
+    });
+    return whole;
 }
 
-// A molecule or a gene, marked where it differs from the other run's.
-function molecule(text, differs) {
-    if (!differs) {
-        return text;
+// One-letter amino-acid codes with their full names on hover (a screen reader reads the name).
+function aminoAcid(code, names) {
+    const name = names.get(code);
+    if (!name) {
+        return code;
     }
-    const mark = document.createElement('mark');
-    mark.textContent = text;
-    return mark;
+    const abbr = document.createElement('abbr');
+    abbr.title = name;
+    abbr.textContent = code;
+    return abbr;
 }
 
-// What a line shows after its label, as nodes; `other` is the same line of the other run.
+// What a line shows after its label, as nodes; `other` is the same line of the other run, or
+// null where there is nothing to compare with.
 function shownNodes(line, other, names) {
+    // The same item of the other run: undefined where nothing is compared, null where it has none.
+    const otherOf = (list, at, field) => {
+        if (other === null) {
+            return undefined;
+        }
+        const item = other[list]?.[at];
+        return item === undefined ? null : field ? item[field] : item;
+    };
     switch (line.shows) {
     case 'strand':
         return line.genes.flatMap((gene, at) => [
             ...(at === 0 ? [] : [' ']),
-            molecule(gene, other !== null && gene !== other.genes?.[at]),
+            lettersOf(gene, otherOf('genes', at), 'gene'),
         ]);
     case 'molecules':
     case 'proteins':
-        return line.runs.flatMap((run, at) => {
-            const differs = other !== null && run.molecule !== other.runs?.[at]?.molecule;
-            return [
-                ...(at === 0 ? [] : [', then ']),
-                line.shows === 'proteins' ? proteinCodes(run.molecule, differs, names) : molecule(run.molecule, differs),
-                ...(run.times > 1 ? [` (${run.times} times)`] : []),
-            ];
-        });
+        return line.runs.flatMap((run, at) => [
+            ...(at === 0 ? [] : [', then ']),
+            lettersOf(run.molecule, otherOf('runs', at, 'molecule'),
+                line.shows === 'proteins' ? 'protein' : 'molecule',
+                line.shows === 'proteins' ? (code) => aminoAcid(code, names) : undefined),
+            ...(run.times > 1 ? [` (${run.times} times)`] : []),
+        ]);
     case 'empty':
         return ['empty'];
     default:

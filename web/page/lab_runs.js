@@ -71,7 +71,7 @@ export async function growCells(programs, strand, generation, cells) {
     let wholeCells = Infinity;
     for (const result of [exact, readable]) {
         if (result.failed) {
-            return { problem: `cellsim_lab could not run: ${result.failed}.` };
+            return { problem: `cellsim_lab could not run: ${result.failed}. Unpack the whole web ZIP again, or open cellsim.html.` };
         }
         const ranOut = result.status === status.memoryRanOut ? /memory ran out after cell (\d+);/.exec(result.errors) : null;
         if (ranOut && Number(ranOut[1]) > 0) {

@@ -29,22 +29,57 @@ function cellState(generation, cell, shown) {
     return { made: true, printed: true, text: divided ? 'printed, then divided' : 'printed, waiting in the queue to divide' };
 }
 
+// How the tree is drawn, in CSS pixels at the page's usual text size, whatever the screen: a
+// circle a finger or a mouse can hit, its number large enough to read (page.css). Where the
+// deepest row needs more room than the box has, the box scrolls sideways rather than the tree
+// shrinking. With larger text (for a projector) the tree grows with it.
+const circleRadius = 15;
+const slotWidth = 2 * circleRadius + 8;
+const rowHeight = 60;
+const textScale = () => parseFloat(getComputedStyle(document.documentElement).fontSize) / 16 || 1;
+
+// The printed cells before and after `cell` in the order of their numbers, which is the order
+// of the tree's rows, each left to right; its mother and first daughter.
+function neighbour(key, cell, printed) {
+    switch (key) {
+    case 'ArrowLeft':
+        return cell - 1;
+    case 'ArrowRight':
+        return cell + 1;
+    case 'ArrowUp':
+        return Math.floor(cell / 2);
+    case 'ArrowDown':
+        return 2 * cell;
+    case 'Home':
+        return 1;
+    case 'End':
+        return printed;
+    default:
+        return null;
+    }
+}
+
 // The division tree once `shown` of the run's cells are out, `selected` highlighted; choosing a
-// printed cell calls choose(cell). Drawn into `box`, with what it shows said in `note`.
+// printed cell calls choose(cell). Drawn into `box`, with what it shows said in `note`. The
+// tree is one stop of the Tab key: the arrow keys move from cell to cell within it.
 export function drawDivisionTree(box, note, run, shown, selected, choose) {
     const drawn = Math.min(labMostCells, 2 * shown + 1);
     const levels = Math.floor(Math.log2(drawn)) + 1;
-    const width = 64 * 26;
-    const rowHeight = 56;
+    const scale = textScale();
+    const radius = circleRadius * scale;
+    const width = Math.max(box.clientWidth, 2 ** (levels - 1) * slotWidth * scale);
+    const height = levels * rowHeight * scale;
     const svg = svgElement('svg', {
-        viewBox: `0 0 ${width} ${levels * rowHeight}`,
+        width,
+        height,
+        viewBox: `0 0 ${width} ${height}`,
         role: 'group',
         'aria-label': `The division tree of cells 1 to ${Math.min(run.total, labMostCells)}`,
     });
     const position = (cell) => {
         const level = Math.floor(Math.log2(cell));
         const across = width / 2 ** level;
-        return { x: (cell - 2 ** level + 0.5) * across, y: level * rowHeight + 20 };
+        return { x: (cell - 2 ** level + 0.5) * across, y: (level * rowHeight + circleRadius + 6) * scale };
     };
     for (let cell = 2; cell <= drawn; cell += 1) {
         const state = cellState(run.generation, cell, shown);
@@ -54,6 +89,8 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
             svg.append(svgElement('line', { x1: from.x, y1: from.y, x2: to.x, y2: to.y, class: 'tree-edge' }));
         }
     }
+    const printed = Math.min(shown, labMostCells);
+    const hadFocus = box.contains(document.activeElement);
     for (let cell = 1; cell <= drawn; cell += 1) {
         const state = cellState(run.generation, cell, shown);
         if (!state.made) {
@@ -67,17 +104,25 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
         });
         if (state.printed) {
             node.setAttribute('role', 'button');
-            node.setAttribute('tabindex', '0');
+            node.setAttribute('tabindex', current ? '0' : '-1');
             node.addEventListener('click', () => choose(cell));
             node.addEventListener('keydown', (event) => {
                 if (event.key === 'Enter' || event.key === ' ') {
                     event.preventDefault();
                     choose(cell);
+                    return;
+                }
+                const next = neighbour(event.key, cell, printed);
+                if (next !== null) {
+                    event.preventDefault();
+                    if (next >= 1 && next <= printed) {
+                        choose(next);
+                    }
                 }
             });
         }
-        node.append(svgElement('circle', { cx: x, cy: y, r: 11 }));
-        const label = svgElement('text', { x, y: y + 4, 'text-anchor': 'middle' });
+        node.append(svgElement('circle', { cx: x, cy: y, r: radius }));
+        const label = svgElement('text', { x, y: y + 5 * scale, 'text-anchor': 'middle' });
         label.textContent = String(cell);
         node.append(label);
         const title = svgElement('title', {});
@@ -86,8 +131,12 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
         svg.append(node);
     }
     box.replaceChildren(svg);
+    const chosen = svg.querySelector('.current');
+    if (hadFocus) {
+        chosen?.focus();
+    }
     note.textContent = `${run.generation === 'list'
-        ? 'Filled circles are printed cells: choose one to read it. Open circles are cells made and waiting in the queue to be printed.'
-        : 'Filled circles are printed cells: choose one to read it. A printed cell without daughters waits in the queue to divide.'} ` +
+        ? 'Filled circles are printed cells: choose one to read it (the arrow keys move between them). Open circles are cells made and waiting in the queue to be printed.'
+        : 'Filled circles are printed cells: choose one to read it (the arrow keys move between them). A printed cell without daughters waits in the queue to divide.'} ` +
         `The tree shows at most ${labMostCells} cells (six generations of divisions); the lab keeps all ${run.total} cells of this run to read.`;
 }

@@ -3,24 +3,20 @@
 // (program_worker.js) from what the build wrote into the page (page_assets.js), with the memory
 // the address asks for.
 import { memoryFromAddress } from './address.js';
-import { startConsolePage } from './console_page.js';
-import { startTheLab } from './lab.js';
+import { largeViewText, startConsolePage } from './console_page.js';
+import { redrawTheLab, refuseTheLab, startTheLab } from './lab.js';
 import { openLessonsFrom, readAssets } from './page_assets.js';
+import { startProjectorChoice } from './projector.js';
 
-// Why this page cannot run the programs here, in one sentence, or null where it can.
-function whyItCannotRun(assets, memory) {
-    const unpack = 'unpack the whole web ZIP again, or open cellsim.html';
+const unpack = 'unpack the whole web ZIP again, or open cellsim.html';
+
+// Why no program can run here, in one sentence, or null where they can.
+function whyNoProgramRuns(assets, memory) {
     if (typeof WebAssembly !== 'object') {
-        return 'This browser cannot run WebAssembly, which the programs are compiled to: open the page in a current Chromium, Firefox or Safari (15 or newer).';
+        return 'This browser cannot run WebAssembly, which the programs are compiled to: it may be switched off (by a setting, or by a school\'s policy); switch it on, or open the page in another browser (a current Chromium, Firefox or Safari).';
     }
     if (typeof Worker !== 'function') {
         return 'This browser cannot run scripts in the background, which the programs need: open the page in a current Chromium, Firefox or Safari.';
-    }
-    if (typeof Terminal !== 'function') {
-        return `The page is incomplete: xterm.js did not load; ${unpack}.`;
-    }
-    if (typeof FitAddon !== 'object' || typeof FitAddon.FitAddon !== 'function') {
-        return `The page is incomplete: addon-fit.js did not load; ${unpack}.`;
     }
     if (!assets.worker || !assets.programs) {
         return `The page is incomplete: it does not say where its programs are; ${unpack}.`;
@@ -31,14 +27,31 @@ function whyItCannotRun(assets, memory) {
     return memory.problem;
 }
 
+// Why the console part's terminal view cannot open, or null where it can.
+function whyTheViewCannotOpen() {
+    if (typeof Terminal !== 'function') {
+        return `The page is incomplete: xterm.js did not load; ${unpack}.`;
+    }
+    if (typeof FitAddon !== 'object' || typeof FitAddon.FitAddon !== 'function') {
+        return `The page is incomplete: addon-fit.js did not load; ${unpack}.`;
+    }
+    return null;
+}
+
 // The script after this one tells by this mark whether it ran.
 window.cellsimPageStarted = true;
 
 const assets = readAssets();
 openLessonsFrom(assets);
 const programs = { assets, memory: memoryFromAddress(location.search) };
-const problem = whyItCannotRun(assets, programs.memory);
-startConsolePage(programs, problem);
-if (!problem) {
+const problem = whyNoProgramRuns(assets, programs.memory);
+startConsolePage(programs, problem ?? whyTheViewCannotOpen());
+if (problem) {
+    refuseTheLab(problem);
+} else {
     startTheLab(programs);
 }
+startProjectorChoice((large) => {
+    largeViewText(large);
+    redrawTheLab();
+});

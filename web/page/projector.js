@@ -1,0 +1,9 @@
+// Large text for a projector: the page's text half as large again, black on white, across the
+// whole width (page.css, html.projector); `changed(large)` is told of every change.
+export function startProjectorChoice(changed) {
+    const choice = document.getElementById('projector');
+    choice.addEventListener('change', () => {
+        document.documentElement.classList.toggle('projector', choice.checked);
+        changed(choice.checked);
+    });
+}
