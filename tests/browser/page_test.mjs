@@ -352,7 +352,7 @@ describe(`the web page in ${engine}`, () => {
         await waitForKeyPrompt(page);
         assert.equal(await saved(page), expectedCells('listcell', 7) + prompt);
         await page.click('#key');
-        assert.equal(await settledStatus(page), 'listcell_capped ended with status 0');
+        assert.equal(await settledStatus(page), 'listcell_capped ended as it should (status 0)');
         await closeWithoutErrors(page);
     });
 
@@ -654,7 +654,7 @@ describe(`the lab in ${engine}`, () => {
             shownInTree: document.querySelector('[role="group"] [role="button"][aria-label$=", shown"]')?.getAttribute('aria-label'),
         }));
         const cellText = (number) => expectedCells('listcell', number, changed).slice(expectedCells('listcell', number - 1, changed).length);
-        await page.click(treeCell(3));
+        await page.click(`${treeCell(3)} circle`);
         let shown = await views();
         assert.equal(shown.heading, 'Readable cell: cell 3');
         assert.match(shown.readable, /^Cell 3DNA:/);
@@ -696,6 +696,8 @@ describe(`the lab in ${engine}`, () => {
         assert.deepEqual(result.yours, ['A', 'T', 'A', 'T', 'Y']);
         assert.deepEqual(result.builtIn, ['G', 'C', 'G', 'C', 'H']);
         assert.deepEqual(result.genes, ['ATGTATTTT', 'TACATAAAA', 'ATGTATTTT', 'TACATAAAA', 'YIK']);
+        // The comparison adds no stop to the Tab key's way through the page.
+        assert.equal(await page.evaluate(() => document.querySelectorAll('#lab-comparison [tabindex]:not([tabindex="-1"])').length), 0);
         await closeWithoutErrors(page);
     });
 
@@ -898,24 +900,31 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
-    test('on a phone, axe-core finds no WCAG 2.1 A or AA violation in the lab after a tree run and Compare', { skip: tooNarrow(360) }, async () => {
-        const page = await openPage(siteAddress(), { width: 360, height: 640 });
-        await growInLab(page, { generation: 'tree', cells: 3 });
-        await page.waitFor(() => window.cellsimLab.run.picturesDrawn && window.cellsimLab.shown === 3);
-        await page.click('#lab-compare');
-        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
-        await page.evaluate((source) => (0, eval)(source), readFileSync(process.env.CELLSIM_AXE, 'utf8'));
-        const found = await page.evaluate(async () => {
-            const results = await window.axe.run(document.getElementById('lab'), {
-                runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    for (const [width, height] of [
+        [360, 640],
+        [768, 1024],
+        [1366, 768],
+        [1920, 1080],
+    ]) {
+        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation in the lab after a tree run and Compare`, { skip: tooNarrow(width) }, async () => {
+            const page = await openPage(siteAddress(), { width, height });
+            await growInLab(page, { generation: 'tree', cells: 3 });
+            await page.waitFor(() => window.cellsimLab.run.picturesDrawn && window.cellsimLab.shown === 3);
+            await page.click('#lab-compare');
+            await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+            await page.evaluate((source) => (0, eval)(source), readFileSync(process.env.CELLSIM_AXE, 'utf8'));
+            const found = await page.evaluate(async () => {
+                const results = await window.axe.run(document.getElementById('lab'), {
+                    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+                });
+                return {
+                    violations: results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`),
+                    sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                };
             });
-            return {
-                violations: results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`),
-                sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-            };
+            assert.deepEqual(found.violations, []);
+            assert.equal(found.sideways, 0);
+            await closeWithoutErrors(page);
         });
-        assert.deepEqual(found.violations, []);
-        assert.equal(found.sideways, 0);
-        await closeWithoutErrors(page);
-    });
+    }
 });
