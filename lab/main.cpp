@@ -1,3 +1,4 @@
+#include "lab/card.h"
 #include "lab/cells_to_print.h"
 #include "lab/first_cells.h"
 #include "lab/options.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         return runtime::runCellProgram(
             invokedAs, [] { std::cout << lab::helpText(); }, runtime::cellPrinting::whileMade);
+    }
+    if (options.setup) {
+        return runtime::runCellProgram(
+            invokedAs, [&options] { std::cout << lab::setupJson(options); }, runtime::cellPrinting::whileMade);
     }
 
     lab::printCellsUntil(options.cells);

@@ -1,5 +1,6 @@
 #include "lab/options.h"
 
+#include "lab/card.h"
 #include "runtime/command_line.h"
 #include "runtime/shown_text.h"
 #include "runtime/utf8.h"
@@ -100,6 +101,36 @@ std::string takeStrand(const std::string& value, labOptions& options) {
     return strand.error;
 }
 
+std::string takeCard(const std::string& value, labOptions& options) {
+    const parsedCard card = parseCardCode(value);
+    options.shown = card.card.shown;
+    options.cells = card.card.cells;
+    options.edits = card.card.edits;
+    options.fromCard = true;
+    return card.error;
+}
+
+std::string takeEdits(const std::string& value, labOptions& options) {
+    const parsedEdits edits = parseEdits(value);
+    options.edits = edits.edits;
+    return edits.error.empty() && edits.edits.empty() ? "--edits takes one or more edits, as S19A,I20C" : edits.error;
+}
+
+// The options a card sets, which it cannot take beside it.
+std::string clashes(const runtime::commandLine& read) {
+    if (read.has("--card")) {
+        for (const char* const set : {"--generation", "--strand", "--cells", "--edits"}) {
+            if (read.has(set)) {
+                return std::string("--card sets the kind of cell, the cells and the strand, so it goes without ") + set;
+            }
+        }
+    }
+    if (read.has("--edits") && read.has("--strand")) {
+        return "--edits changes the built-in strand, so it goes without --strand";
+    }
+    return "";
+}
+
 std::string takeCells(const std::string& value, labOptions& options) {
     options.cells = cellCount(value);
     if (options.cells == 0) {
@@ -143,6 +174,9 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
                                               {"--cells", true},
                                               {"--format", true},
                                               {"--labels", false},
+                                              {"--card", true},
+                                              {"--edits", true},
+                                              {"--setup", false},
                                               {"--help", false},
                                           },
                                           false,
@@ -153,13 +187,19 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
     labOptions& options = parsed.options;
     options.labels = read.has("--labels");
     options.help = read.has("--help");
+    options.setup = read.has("--setup");
+    if (parsed.error.empty()) {
+        parsed.error = clashes(read);
+    }
     // Each option with a value, and what takes it.
     using valueTaker = std::string (*)(const std::string& value, labOptions& options);
-    const std::array<std::pair<std::string_view, valueTaker>, 4> takers = {{
+    const std::array<std::pair<std::string_view, valueTaker>, 6> takers = {{
         {"--generation", takeGeneration},
         {"--strand", takeStrand},
         {"--cells", takeCells},
         {"--format", takeFormat},
+        {"--card", takeCard},
+        {"--edits", takeEdits},
     }};
     // In the order given, so that the first bad value is the one named.
     for (const runtime::commandLine::givenOption& given : read.options) {
@@ -169,6 +209,11 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
             }
         }
     }
+    if (parsed.error.empty() && !options.edits.empty()) {
+        const parsedStrand edited = editedStrand(options.edits);
+        options.strand = edited.bases;
+        parsed.error = edited.error;
+    }
     if (parsed.error.empty() && options.labels && options.form == format::csv) {
         parsed.error = "--labels names the lines of the text, so it goes with --format text or json only";
     }
@@ -176,8 +221,8 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-    return "Usage: cellsim_lab [--generation list|tree] [--strand BASES] [--cells N]\n"
-           "                   [--labels] [--format text|json|csv]\n"
+    return "Usage: cellsim_lab [--generation list|tree] [--strand BASES | --edits LIST] [--cells N]\n"
+           "                   [--card CODE] [--labels] [--format text|json|csv] [--setup]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
            "but from the strand and for as many cells as you choose.\n"
@@ -187,14 +232,22 @@ std::string helpText() {
            "                          to 81 with bases put in or left out; A, C, G and T, in\n"
            "                          upper or lower case; blanks and line breaks are left out\n"
            "                          (the default is the built-in strand)\n"
+           "  --edits LIST            the built-in strand with these edits, in order: S19A\n"
+           "                          changes base 19 to A, I19A inserts an A before base 19,\n"
+           "                          D19 deletes base 19 (as S19A,I20C)\n"
            "  --cells N               print cells until N have been printed (the default is 7);\n"
            "                          tree cells are made in pairs, so an even N prints N + 1\n"
+           "  --card CODE             the setup of an experiment card: the kind of cell, the\n"
+           "                          cells and the built-in strand with the card's edits\n"
            "  --labels                name every line of every cell, strands in genes of nine\n"
            "                          bases, with a key to the amino acids; with --format json,\n"
            "                          those lines as JSON (one object a cell)\n"
            "  --format text|json|csv  the exact text (the default), or the cells' lists as JSON\n"
            "                          (one object a cell) or CSV (one row a cell) for programs\n"
            "                          and spreadsheets\n"
+           "  --setup                 print the setup as JSON, with the code of its card where\n"
+           "                          the strand is the built-in one, edited or not, and grow\n"
+           "                          no cells\n"
            "  --help                  show this text\n"
            "\n"
            "Options take their value after a blank or after '=': --cells 5 or --cells=5.\n"

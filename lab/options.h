@@ -20,6 +20,14 @@ enum class generation { list, tree };
 // How the cells are written: the exact text, or a structured form (see structured_form.h).
 enum class format { text, json, csv };
 
+// An edit of the built-in strand (see card.h).
+struct strandEdit {
+    enum class kind { change, insert, remove };
+    kind what = kind::change;
+    int base = 1;       // counted from 1
+    char letter = 'A';  // the new base of a change or an insertion
+};
+
 // What a learner asked the lab for. A strand is kept as upper-case bases, 72 but for bases a
 // learner put in or left out.
 struct labOptions {
@@ -29,6 +37,10 @@ struct labOptions {
     bool labels = false;
     format form = format::text;
     bool help = false;
+    // The strand as edits of the built-in one (--edits, or a card's), made into `strand`.
+    std::vector<strandEdit> edits;
+    bool fromCard = false;  // --card
+    bool setup = false;     // --setup
 };
 
 // Either the options, or one sentence saying what is wrong with the command line.

@@ -264,6 +264,39 @@ TEST_P(LabStrand, StructuredFormsHoldTheListsAndPicturesItsStrandGives) {
 INSTANTIATE_TEST_SUITE_P(Strands, LabStrand, ::testing::ValuesIn(strandCases),
                          [](const auto& shown) { return std::string(shown.param.name); });
 
+// An experiment card on the console: its setup, with its code, from edits of the built-in
+// strand; the code alone then grows the cells the rules give for that strand.
+TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
+    // A before base 20 shifts genes 2 onwards; then base 19 becomes C.
+    const std::string edited = withBase(withInserted(reference, 19, 'A'), 18, "C");
+    for (const std::string generation : {"list", "tree"}) {
+        SCOPED_TRACE(generation);
+        const outcome setup = runLab({"--generation", generation, "--cells", "5", "--edits", "I20A,S19C", "--setup"});
+        EXPECT_EQ(setup.exitStatus, 0) << setup.err;
+        const std::string expected = "{\"generation\":\"" + generation + "\",\"cells\":5,\"strand\":\"" + edited +
+                                     "\",\"card\":\"CS1-" + (generation == "list" ? "L" : "T") + "5-I20A-S19C-";
+        // The setup as expected, up to the code's check character, which card_test checks.
+        ASSERT_EQ(setup.out.substr(0, expected.size()), expected) << setup.out;
+        ASSERT_EQ(setup.out.substr(expected.size() + 1), "\"}\n") << setup.out;
+        const std::string code = setup.out.substr(expected.find("CS1-"), std::string("CS1-L5-I20A-S19C-X").size());
+        const outcome grown = runLab({"--card", code});
+        EXPECT_EQ(grown.exitStatus, 0) << grown.err;
+        EXPECT_TRUE(grown.out == testing_support::asWritten(
+                                     generation == "list" ? testing_support::listCellBlocks(5, productsOf(edited))
+                                                          : testing_support::treeCellTexts(5, productsOf(edited))))
+            << grown.out.substr(0, 600);
+    }
+    // A mistyped code, or a card beside the options it sets, is refused in one sentence.
+    const outcome mistyped = runLab({"--card", "CS1-L5-I20A-S19C-0"});
+    EXPECT_EQ(mistyped.exitStatus, 2);
+    EXPECT_EQ(mistyped.out, "");
+    EXPECT_NE(mistyped.err.find("cellsim_lab: the card code"), std::string::npos) << mistyped.err;
+    const outcome clash = runLab({"--card", "CS1-L7-P", "--cells", "3"});
+    EXPECT_EQ(clash.err,
+              testing_support::asWritten(
+                  "cellsim_lab: --card sets the kind of cell, the cells and the strand, so it goes without --cells\n"));
+}
+
 TEST(Lab, WithoutOptionsPrintsWhatTheCappedProgramsPrintBeforeTheirPrompt) {
     EXPECT_EQ(runLab({}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));
     EXPECT_EQ(runLab({"--generation", "list"}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));

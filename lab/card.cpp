@@ -1,0 +1,227 @@
+#include "lab/card.h"
+
+#include "genes/reference_strand.h"
+#include "runtime/shown_text.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace lab {
+namespace {
+
+const char* const checkCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*";
+constexpr int checkModulus = 37;
+constexpr int checkRadix = 2;
+
+// The value of a letter or digit of a code (0 to 35), or -1 for any other character.
+int valueOf(char character) {
+    if (character >= '0' && character <= '9') {
+        return character - '0';
+    }
+    if (character >= 'A' && character <= 'Z') {
+        return character - 'A' + 10;
+    }
+    return -1;
+}
+
+// The check character of a code's letters and digits (ISO/IEC 7064 MOD 37-2): with it, the
+// sum of each value times its power of two comes to 1, modulo 37.
+char checkCharacter(const std::string& body) {
+    int sum = 0;
+    for (const char character : body) {
+        if (valueOf(character) >= 0) {
+            sum = (sum + valueOf(character)) * checkRadix % checkModulus;
+        }
+    }
+    return checkCharacters[(checkModulus + 1 - sum) % checkModulus];
+}
+
+// Digits only, at most four, as a number from 1 on; 0 where they are not.
+int smallNumber(const std::string& digits) {
+    constexpr std::size_t mostDigits = 4;
+    if (digits.empty() || digits.size() > mostDigits) {
+        return 0;
+    }
+    int value = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') {
+            return 0;
+        }
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+bool isBase(char character) {
+    return character == 'A' || character == 'C' || character == 'G' || character == 'T';
+}
+
+// The code without blanks, in capitals.
+std::string normalised(const std::string& typed) {
+    std::string text;
+    for (const char character : typed) {
+        if (character == ' ' || character == '\t') {
+            continue;
+        }
+        text += character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+    }
+    return text;
+}
+
+std::vector<std::string> partsOf(const std::string& text, const std::string& separators) {
+    std::vector<std::string> parts(1);
+    for (const char character : text) {
+        if (separators.find(character) != std::string::npos) {
+            parts.emplace_back();
+        } else {
+            parts.back() += character;
+        }
+    }
+    return parts;
+}
+
+// One edit as a code writes it ("S19A", "I19A", "D19"); false where the text is none.
+bool readEdit(const std::string& text, strandEdit& edit) {
+    if (text.size() < 2) {
+        return false;
+    }
+    const char what = text.front();
+    const bool hasLetter = what == 'S' || what == 'I';
+    if (!hasLetter && what != 'D') {
+        return false;
+    }
+    const std::string digits = text.substr(1, text.size() - (hasLetter ? 2 : 1));
+    edit.base = smallNumber(digits);
+    edit.letter = hasLetter ? text.back() : 'A';
+    edit.what = what == 'S'   ? strandEdit::kind::change
+                : what == 'I' ? strandEdit::kind::insert
+                              : strandEdit::kind::remove;
+    return edit.base > 0 && (!hasLetter || isBase(edit.letter));
+}
+
+std::string editText(const strandEdit& edit) {
+    switch (edit.what) {
+    case strandEdit::kind::change: return "S" + std::to_string(edit.base) + edit.letter;
+    case strandEdit::kind::insert: return "I" + std::to_string(edit.base) + edit.letter;
+    case strandEdit::kind::remove: return "D" + std::to_string(edit.base);
+    }
+    return "";
+}
+
+const char* const editForm = "S, I or D, a base number and, for S and I, a letter A, C, G or T, as S19A";
+
+}  // namespace
+
+std::string cardCode(const experimentCard& card) {
+    std::string code = "CS" + std::to_string(cardFormat) + "-" + (card.shown == generation::list ? "L" : "T") +
+                       std::to_string(card.cells);
+    for (const strandEdit& edit : card.edits) {
+        code += "-" + editText(edit);
+    }
+    return code + "-" + checkCharacter(code);
+}
+
+parsedCard parseCardCode(const std::string& typed) {
+    parsedCard parsed;
+    const std::string code = normalised(typed);
+    if (code.empty()) {
+        parsed.error = "the card code is empty";
+        return parsed;
+    }
+    const std::vector<std::string> parts = partsOf(code, "-");
+    const std::string& format = parts.front();
+    if (format.size() < 3 || format.compare(0, 2, "CS") != 0 || smallNumber(format.substr(2)) == 0) {
+        parsed.error = "the card code starts with CS and its format, as CS1, not " + runtime::quotedSafely(format);
+        return parsed;
+    }
+    if (smallNumber(format.substr(2)) > cardFormat) {
+        parsed.error = "the card code is of format " + format + ", newer than this program, which reads up to CS" +
+                       std::to_string(cardFormat);
+        return parsed;
+    }
+    if (parts.size() < 3) {
+        parsed.error = "the card code ends too soon: after " + format +
+                       " come L or T and how many cells, any edits, and a check character, as CS1-L7-S19A-L";
+        return parsed;
+    }
+    const std::string& setup = parts[1];
+    const int cells = setup.empty() ? 0 : smallNumber(setup.substr(1));
+    if ((setup.empty() || (setup.front() != 'L' && setup.front() != 'T')) || cells == 0) {
+        parsed.error = "the card code's second part, " + runtime::quotedSafely(setup) +
+                       ", is L or T (list or tree cells) and how many cells, as L7";
+        return parsed;
+    }
+    parsed.card.shown = setup.front() == 'L' ? generation::list : generation::tree;
+    parsed.card.cells = cells;
+    for (std::size_t at = 2; at + 1 < parts.size(); ++at) {
+        strandEdit edit;
+        if (!readEdit(parts[at], edit)) {
+            parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) + " is no edit: " + editForm;
+            return parsed;
+        }
+        parsed.card.edits.push_back(edit);
+    }
+    const std::string& check = parts.back();
+    if (check.size() != 1) {
+        parsed.error = "the card code ends with one check character, not " + runtime::quotedSafely(check);
+        return parsed;
+    }
+    const std::string body = code.substr(0, code.size() - 2);
+    if (check.front() != checkCharacter(body)) {
+        parsed.error = "the card code's check character, " + check +
+                       ", does not fit the rest: a character of the code is mistyped";
+        return parsed;
+    }
+    return parsed;
+}
+
+parsedEdits parseEdits(const std::string& typed) {
+    parsedEdits parsed;
+    for (const std::string& part : partsOf(normalised(typed), "-,")) {
+        strandEdit edit;
+        if (part.empty()) {
+            continue;
+        }
+        if (!readEdit(part, edit)) {
+            parsed.error = "the edit " + runtime::quotedSafely(part) + " is none: " + editForm;
+            parsed.edits.clear();
+            return parsed;
+        }
+        parsed.edits.push_back(edit);
+    }
+    return parsed;
+}
+
+std::string setupJson(const labOptions& options) {
+    const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
+    const bool builtInEdited = options.strand.empty() || !options.edits.empty();
+    std::string json = std::string(R"({"generation":")") + (options.shown == generation::list ? "list" : "tree") +
+                       R"(","cells":)" + std::to_string(options.cells) + R"(,"strand":")" + strand + R"(","card":)";
+    json += builtInEdited ? "\"" + cardCode({options.shown, options.cells, options.edits}) + "\"" : "null";
+    return json + "}\n";
+}
+
+parsedStrand editedStrand(const std::vector<strandEdit>& edits) {
+    std::string strand = genes::referenceStrand;
+    for (const strandEdit& edit : edits) {
+        const auto at = static_cast<std::size_t>(edit.base - 1);
+        const bool inserts = edit.what == strandEdit::kind::insert;
+        if (at >= strand.size() + (inserts ? 1 : 0)) {
+            parsedStrand refused;
+            refused.error = "the edit " + editText(edit) + " needs base " + std::to_string(edit.base) +
+                            ", but the strand has " + std::to_string(strand.size()) + " bases there";
+            return refused;
+        }
+        if (edit.what == strandEdit::kind::change) {
+            strand[at] = edit.letter;
+        } else if (inserts) {
+            strand.insert(at, 1, edit.letter);
+        } else {
+            strand.erase(at, 1);
+        }
+    }
+    return parseStrand(strand);
+}
+
+}  // namespace lab
