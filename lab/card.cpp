@@ -199,7 +199,11 @@ std::string setupJson(const labOptions& options) {
     std::string json = std::string(R"({"generation":")") + (options.shown == generation::list ? "list" : "tree") +
                        R"(","cells":)" + std::to_string(options.cells) + R"(,"strand":")" + strand + R"(","card":)";
     json += builtInEdited ? "\"" + cardCode({options.shown, options.cells, options.edits}) + "\"" : "null";
-    return json + "}\n";
+    json += R"(,"edits":[)";
+    for (std::size_t i = 0; i < options.edits.size(); ++i) {
+        json += (i == 0 ? "\"" : ",\"") + editText(options.edits[i]) + "\"";
+    }
+    return json + "]}\n";
 }
 
 parsedStrand editedStrand(const std::vector<strandEdit>& edits) {

@@ -45,7 +45,8 @@ struct parsedEdits {
 [[nodiscard]] parsedEdits parseEdits(const std::string& typed);
 
 // What the lab would grow with `options`, as one line of JSON: the kind of cell, the cells, the
-// strand, and the card's code where the strand is the built-in one, edited or not.
+// strand, the card's code where the strand is the built-in one, edited or not (else null), and
+// the edits as the code writes them.
 [[nodiscard]] std::string setupJson(const labOptions& options);
 
 // The built-in strand with `edits` made in order, or, in `error`, the first edit that cannot be

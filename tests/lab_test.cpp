@@ -277,7 +277,9 @@ TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
                                      "\",\"card\":\"CS1-" + (generation == "list" ? "L" : "T") + "5-I20A-S19C-";
         // The setup as expected, up to the code's check character, which card_test checks.
         ASSERT_EQ(setup.out.substr(0, expected.size()), expected) << setup.out;
-        ASSERT_EQ(setup.out.substr(expected.size() + 1), "\"}\n") << setup.out;
+        ASSERT_EQ(setup.out.substr(expected.size() + 1), R"(","edits":["I20A","S19C"]})"
+                                                         "\n")
+            << setup.out;
         const std::string code = setup.out.substr(expected.find("CS1-"), std::string("CS1-L5-I20A-S19C-X").size());
         const outcome grown = runLab({"--card", code});
         EXPECT_EQ(grown.exitStatus, 0) << grown.err;

@@ -9,7 +9,7 @@
 import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
@@ -122,7 +122,7 @@ async function settledStatus(page) {
 
 // What Save hands the browser to download, as a byte string: the page's blob, caught on its way
 // to the download link.
-async function saved(page) {
+async function saved(page, button = '#save') {
     await page.evaluate(() => {
         window.cellsimSaved = null;
         if (!window.cellsimSaveCaught) {
@@ -134,7 +134,7 @@ async function saved(page) {
             };
         }
     });
-    await page.click('#save');
+    await page.click(button);
     await page.waitFor(() => window.cellsimSaved !== null);
     return page.evaluate(async () => {
         const bytes = new Uint8Array(await window.cellsimSaved.arrayBuffer());
@@ -721,6 +721,100 @@ describe(`the lab in ${engine}`, () => {
         // Once every cell is out, the focus is not on Run, where the next key would start again.
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Compare');
         await closeWithoutErrors(page);
+    });
+
+    test('a card made in the page opens with its setup from its code, over HTTP, and from its card page on the disk; the console grows the same cells; its words stay text', async () => {
+        // Base 19 becomes A, then a C goes in before base 20: tree cells, five of them.
+        const edited = `${builtIn.slice(0, 18)}AC${builtIn.slice(19)}`;
+        const expected = expectedCells('treecell', 5, edited);
+        const title = 'Shift <b>it</b>';
+        const instruction = '<img src=x onerror="window.cellsimMarkupRan = true">What shifts, and why?';
+        const maker = await openPage(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
+        await maker.waitFor(() => !document.getElementById('card-make').disabled);
+        await maker.evaluate((words) => {
+            const set = (id, value) => {
+                document.getElementById(id).value = value;
+            };
+            set('lab-base-number', '19');
+            set('lab-base-letter', 'A');
+            document.getElementById('lab-change-base').click();
+            set('lab-base-number', '20');
+            set('lab-base-letter', 'C');
+            document.getElementById('lab-insert-base').click();
+            set('lab-generation', 'tree');
+            set('lab-cells', '5');
+            set('lab-pace', '0');
+            document.getElementById('card-maker').open = true;
+            set('card-title', words.title);
+            set('card-instruction', words.instruction);
+            const click = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function () {
+                window.cellsimSavedName = this.download;
+                return click.call(this);
+            };
+        }, { title, instruction });
+        await maker.click('#card-make');
+        const code = await maker.waitFor(() => {
+            const line = document.getElementById('card-code');
+            return line.hidden ? null : line.textContent;
+        });
+        assert.match(code, /^CS1-T5-S19A-I20C-[0-9A-Z*]$/);
+        const cardPage = await saved(maker, '#card-save');
+        assert.equal(await maker.evaluate(() => window.cellsimSavedName), 'cellsim-shift-b-it-b.html');
+        await closeWithoutErrors(maker);
+
+        // On the console, the code alone grows the cells the rules give.
+        const consoleCells = execFileSync(process.execPath, [join(pageFolder, 'site', 'cellsim_lab.js'), '--card', code], { encoding: 'latin1' });
+        assert.ok(consoleCells === expected, 'the console grew other cells');
+
+        const grownIn = async (page) => {
+            await page.click('#lab-run');
+            await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 5);
+            return page.evaluate(() => ({
+                exact: document.getElementById('lab-exact').textContent,
+                generation: document.getElementById('lab-generation').value,
+            }));
+        };
+        // A learner types the code, in small letters, on the site.
+        const learner = await openPage();
+        await learner.waitFor(() => !document.getElementById('lab-open-card').disabled);
+        await learner.evaluate((typed) => {
+            document.getElementById('lab-card-code').value = typed;
+        }, code.toLowerCase());
+        await learner.click('#lab-open-card');
+        await learner.waitFor(() => document.getElementById('lab-status').textContent.startsWith('The card '));
+        await learner.evaluate(() => {
+            document.getElementById('lab-pace').value = '0';
+        });
+        let grown = await grownIn(learner);
+        assert.equal(grown.generation, 'tree');
+        assert.ok(grown.exact === expected, 'the code opened another setup');
+        // One wrong character is caught, and said under the field.
+        await learner.evaluate((typed) => {
+            document.getElementById('lab-card-code').value = typed;
+        }, code.replace('S19A', 'S18A'));
+        await learner.click('#lab-open-card');
+        assert.match(await learner.waitFor(() => document.getElementById('lab-card-problem').textContent || null), /^The card code's check character, .*mistyped\.$/);
+        await closeWithoutErrors(learner);
+
+        // The card page, opened from the disk, holds the card and shows its words as text.
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-card-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+        writeFileSync(join(folder, 'cellsim-shift-b-it-b.html'), cardPage, 'latin1');
+        const opened = await openPage(pathToFileURL(join(folder, 'cellsim-shift-b-it-b.html')).href);
+        const shown = await opened.waitFor(() => {
+            const box = document.getElementById('lab-card-box');
+            return box.hidden ? null : {
+                title: document.getElementById('lab-card-title').textContent,
+                instruction: document.getElementById('lab-card-instruction').textContent,
+                markup: box.querySelectorAll('img, b').length,
+            };
+        });
+        assert.deepEqual(shown, { title: `The card: ${title}`, instruction, markup: 0 });
+        grown = await grownIn(opened);
+        assert.ok(grown.exact === expected, 'the card page set another setup');
+        assert.equal(await opened.evaluate(() => window.cellsimMarkupRan === true), false, 'the instruction ran as markup');
+        await closeWithoutErrors(opened);
     });
 
     test('a tree cell\'s pictures are drawn beside its text', async () => {

@@ -328,6 +328,36 @@ function editStrand(edit) {
     }
     labStrand.value = strandInGenes(bases.join(''));
     refuseStrand('');
+    // As a card's code writes it: S19A, I19A, D19.
+    strandEdits?.push(`${{ change: 'S', insert: 'I', delete: 'D' }[edit]}${number}${edit === 'delete' ? '' : letter}`);
+}
+
+// The edits made to the built-in strand with the buttons, in order, for a card's code; null
+// once the strand was typed by hand.
+let strandEdits = [];
+
+// What the lab is set to grow: the kind of cell, the cells, the pace, and the strand as typed,
+// with the edits of the built-in strand that made it where they are known.
+export function labSetup() {
+    return {
+        generation: labElement('lab-generation').value,
+        cells: Number(labElement('lab-cells').value),
+        pace: labElement('lab-pace').value,
+        strand: strandAsTyped(labStrand.value),
+        edits: strandEdits === null ? null : [...strandEdits],
+    };
+}
+
+// Sets the lab to grow a setup (a card's): its kind of cell, cells and strand, and its pace if it has one.
+export function setLabSetup({ generation, cells, pace, strand, edits }) {
+    labElement('lab-generation').value = generation;
+    labElement('lab-cells').value = String(cells);
+    if (pace !== undefined && [...labElement('lab-pace').options].some((option) => option.value === pace)) {
+        labElement('lab-pace').value = pace;
+    }
+    labStrand.value = strandInGenes(strand);
+    strandEdits = edits ?? null;
+    refuseStrand('');
 }
 
 function refuseStrand(text) {
@@ -435,7 +465,11 @@ export function startTheLab(given) {
     labElement('lab-delete-base').addEventListener('click', () => editStrand('delete'));
     labElement('lab-built-in').addEventListener('click', () => {
         labStrand.value = builtInStrand;
+        strandEdits = [];
         refuseStrand('');
+    });
+    labStrand.addEventListener('input', () => {
+        strandEdits = null;
     });
     labElement('lab-show-readable').addEventListener('change', (event) => {
         labElement('lab-readable-box').hidden = !event.target.checked;

@@ -3,6 +3,7 @@
 // (program_worker.js) from what the build wrote into the page (page_assets.js), with the memory
 // the address asks for.
 import { memoryFromAddress } from './address.js';
+import { startCards } from './card.js';
 import { largeViewText, startConsolePage } from './console_page.js';
 import { redrawTheLab, refuseTheLab, startTheLab } from './lab.js';
 import { openLessonsFrom, readAssets } from './page_assets.js';
@@ -38,10 +39,13 @@ function whyTheViewCannotOpen() {
     return null;
 }
 
-// The script after this one tells by this mark whether it ran.
+// The script before this one tells by this mark, once the page is loaded, whether it ran.
 window.cellsimPageStarted = true;
 
 const assets = readAssets();
+// The one-file page as it was loaded, before any script changed it, for card pages (this
+// script is the page's last element); the site's files stand apart, so it makes none.
+const pageSource = assets.worker?.source ? `<!DOCTYPE html>\n${document.documentElement.outerHTML}` : null;
 openLessonsFrom(assets);
 const programs = { assets, memory: memoryFromAddress(location.search) };
 const problem = whyNoProgramRuns(assets, programs.memory);
@@ -50,6 +54,7 @@ if (problem) {
     refuseTheLab(problem);
 } else {
     startTheLab(programs);
+    startCards(programs, pageSource);
 }
 startProjectorChoice((large) => {
     largeViewText(large);

@@ -1,0 +1,157 @@
+// Experiment cards in the page: a teacher prepares one from the lab's setup, with a title and an
+// instruction, and hands it out as its code or as a card page (a copy of this one-file page
+// with the card inside); a learner types the code, or opens the card page, and the lab is set
+// as the card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
+// page and the console agree on every card.
+import { labSetup, setLabSetup } from './lab.js';
+import { runToEnd } from './lab_runs.js';
+import { status } from './program_facts.js';
+
+// The card format the page writes; a card names its own, and the page reads every one up to it.
+const cardFormat = 1;
+const element = (id) => document.getElementById(id);
+
+// The lab's refusal as a sentence of the page: without the program's name, from a capital.
+function sentence(errors) {
+    const text = errors.trim().replace(/^cellsim_lab: /, '');
+    return `${text.charAt(0).toUpperCase()}${text.slice(1)}.`;
+}
+
+// What cellsim_lab grows with `args`, as its setup, or why it cannot.
+async function setupOf(programs, args) {
+    const result = await runToEnd(programs, 'cellsim_lab', [...args, '--setup']);
+    if (result.failed) {
+        return { problem: `cellsim_lab could not run: ${result.failed}. Unpack the whole web ZIP again, or open cellsim.html.` };
+    }
+    if (result.status !== status.ended) {
+        return { problem: sentence(result.errors) };
+    }
+    return { setup: JSON.parse(result.text) };
+}
+
+// Shows a card's title and instruction above the lab, as text (never as markup).
+function showCard(card) {
+    element('lab-card-title').textContent = `The card: ${card.title || 'an experiment'}`;
+    element('lab-card-instruction').textContent = card.instruction ?? '';
+    element('lab-card-box').hidden = false;
+}
+
+async function openCode(programs, event) {
+    event.preventDefault();
+    const problem = element('lab-card-problem');
+    const code = element('lab-card-code');
+    problem.textContent = '';
+    code.removeAttribute('aria-invalid');
+    const opened = await setupOf(programs, ['--card', code.value]);
+    if (opened.problem) {
+        problem.textContent = opened.problem;
+        code.setAttribute('aria-invalid', 'true');
+        code.focus();
+        return;
+    }
+    setLabSetup(opened.setup);
+    element('lab-status').textContent = `The card ${opened.setup.card} is set: press Run.`;
+}
+
+// The name of a card page: cellsim-<its title, in small letters and dashes>.html.
+function cardPageName(title) {
+    const words = title.toLowerCase().normalize('NFKD').replace(/[^a-z0-9]+/g, '-').replace(/^-+|-+$/g, '').slice(0, 40);
+    return `cellsim-${words || 'card'}.html`;
+}
+
+// JSON that can stand inside a <script> element.
+const scriptSafeJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+
+let made = null;
+
+async function makeCard(programs, event) {
+    event.preventDefault();
+    const said = element('card-made');
+    const codeLine = element('card-code');
+    made = null;
+    codeLine.hidden = true;
+    element('card-save').disabled = true;
+    const lab = labSetup();
+    const args = ['--generation', lab.generation, '--cells', String(lab.cells)];
+    if (lab.edits === null) {
+        args.push('--strand', lab.strand);
+    } else if (lab.edits.length > 0) {
+        args.push('--edits', lab.edits.join(','));
+    }
+    const result = await setupOf(programs, args);
+    if (result.problem) {
+        said.textContent = `The card cannot be made: ${result.problem}`;
+        return;
+    }
+    const { setup } = result;
+    made = {
+        format: cardFormat,
+        title: element('card-title').value.trim(),
+        instruction: element('card-instruction').value.trim(),
+        generation: setup.generation,
+        cells: setup.cells,
+        pace: lab.pace,
+        strand: setup.strand,
+        edits: setup.edits,
+        code: setup.card,
+    };
+    if (made.code) {
+        codeLine.textContent = made.code;
+        codeLine.hidden = false;
+        said.textContent = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
+    } else {
+        said.textContent = 'The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.';
+    }
+    element('card-save').disabled = false;
+}
+
+// Saves the card page: this one-file page, as it was loaded, with the card inside.
+function saveCardPage(pageSource) {
+    if (!made) {
+        return;
+    }
+    if (!pageSource) {
+        element('card-made').textContent = 'A card page is made from cellsim.html, the page in one file: open it and make the card there. The code works here too.';
+        return;
+    }
+    const card = /<script id="cellsim-card" type="application\/json">[\s\S]*?<\/script>/;
+    const html = pageSource.replace(card, () => `<script id="cellsim-card" type="application/json">${scriptSafeJson(made)}</script>`);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+    link.download = cardPageName(made.title);
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+}
+
+// The card this page holds, if it is a card page: the lab is set as it says.
+function openHeldCard() {
+    let card;
+    try {
+        card = JSON.parse(element('cellsim-card')?.textContent ?? 'null');
+    } catch {
+        card = null;
+    }
+    if (!card) {
+        return;
+    }
+    if (!(card.format >= 1 && card.format <= cardFormat)) {
+        element('lab-status').textContent = `This card is of format ${card.format}, newer than this page: ask for the card again, made with this page.`;
+        return;
+    }
+    setLabSetup(card);
+    showCard(card);
+    window.cellsimCard = card;
+    element('lab').scrollIntoView();
+}
+
+// `pageSource`: the one-file page as it was loaded (null for the site, whose files are apart).
+export function startCards(programs, pageSource) {
+    element('lab-card-opener').addEventListener('submit', (event) => openCode(programs, event));
+    element('card-maker-form').addEventListener('submit', (event) => makeCard(programs, event));
+    element('card-save').addEventListener('click', () => saveCardPage(pageSource));
+    element('lab-open-card').disabled = false;
+    element('card-make').disabled = false;
+    openHeldCard();
+}
