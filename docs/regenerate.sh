@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 cmake --preset default > /dev/null
 cmake --build --preset default --target draw_diagrams write_lesson_tables > /dev/null
 build/diagrams/draw_diagrams docs/pictures
-build/lab/write_lesson_tables docs/worksheet.md docs/guide.md
+build/lab/write_lesson_tables docs/worksheet.md docs/guide.md docs/teachers.md
 for description in docs/pictures/*.dot; do
     dot -Tsvg "$description" -o "${description%.dot}.svg"
 done

@@ -5,6 +5,7 @@
 #include "lab/amino_acids.h"
 #include "lab/first_cells.h"
 #include "lab/readable_form.h"
+#include "lab/ready_cards.h"
 #include "listgen/printing.h"
 
 #include <algorithm>
@@ -129,6 +130,7 @@ std::string readableFirstListCell(std::size_t lineWidth) {
 std::string withLessonTables(const std::string& text) {
     std::string written = replacedBlock(text, "codon table", codonTable());
     written = replacedBlock(written, "amino-acid key", aminoAcidKey());
+    written = replacedBlock(written, "ready cards", readyCardsTable());
     return replacedBlock(written, "list cell 1", readableFirstListCell(printedLineWidth));
 }
 

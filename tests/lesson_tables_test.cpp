@@ -1,5 +1,7 @@
 #include "lab/lesson_tables.h"
 #include "genetic_code.h"
+#include "lab/card.h"
+#include "lab/ready_cards.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,38 @@ TEST(LessonTables, ThePrintedCellBreaksLongLinesAfterTheirLabelsAndKeepsEveryWor
         << printed;
     EXPECT_NE(printed.find("\n  proteins of gene 2, read from CACAUAAAA: HIK (20 times)\n"), std::string::npos)
         << printed;
+}
+
+// The ready cards: each code opens, and each row says what the genetic code gives, worked out
+// by hand (the worksheet's answers): HIK to YIK, CAC and CAU both histidine, UAA a stop codon,
+// and the shifted readings of the lab's own tests.
+TEST(LessonTables, TheReadyCardsOpenAndSayWhatLearnersFind) {
+    const std::string table = lab::readyCardsTable();
+    for (const char* const expected : {
+             "| A changed protein: base 19 becomes A | `CS1-L7-S19A-",
+             "` | `HIK` → `YIK` | `LMN`, the same | `PQR`, the same |",
+             "| `CS1-L7-S21A-",
+             "` | `HIK`, the same | `LMN`, the same | `PQR`, the same |",
+             "| `CS1-L7-S28A-S29T-",
+             "` | `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
+             "| `CS1-L7-I20A-",
+             "` | `HIK` → `LHK` | `LMN` → `TNE` |",
+             "| `CS1-L7-D20-",
+         }) {
+        EXPECT_NE(table.find(expected), std::string::npos) << expected << "\n" << table;
+    }
+    std::istringstream rows(table);
+    int opened = 0;
+    for (std::string row; std::getline(rows, row);) {
+        const std::size_t from = row.find("`CS");
+        if (from != std::string::npos) {
+            const std::string code = row.substr(from + 1, row.find('`', from + 1) - from - 1);
+            EXPECT_EQ(lab::parseCardCode(code).error, "") << code;
+            EXPECT_LE(code.size(), 40u);
+            ++opened;
+        }
+    }
+    EXPECT_EQ(opened, 5);
 }
 
 TEST(LessonTables, OnlyTheMarkedBlocksAreMadeAgain) {
