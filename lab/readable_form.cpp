@@ -58,7 +58,7 @@ public:
     }
 
     void heading(int depth, const std::string& label) {
-        cell_.lines.push_back({depth, label, showing::heading, {}, {}});
+        cell_.lines.push_back({depth, label, showing::heading, {}, {}, ""});
     }
 
     // Each strand numbered from 1 on; every second one pairs with the one before.
@@ -69,14 +69,16 @@ public:
             if (number % 2 == 0) {
                 label += ", pairs with strand " + std::to_string(number - 1);
             }
-            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}});
+            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}, ""});
             ++number;
         }
     }
 
-    void molecules(int depth, const std::string& label, const strings& shown) {
+    // `readFrom`: for proteins, the RNA they were read from, where the strand has it.
+    void molecules(int depth, const std::string& label, const strings& shown, const std::string& readFrom = "") {
         const bool proteins = label.rfind("proteins", 0) == 0;
-        cell_.lines.push_back({depth, label, proteins ? showing::proteins : showing::molecules, {}, runsOf(shown)});
+        cell_.lines.push_back(
+            {depth, label, proteins ? showing::proteins : showing::molecules, {}, runsOf(shown), readFrom});
         if (proteins) {
             for (const std::string& protein : shown) {
                 aminoAcids_.insert(protein.begin(), protein.end());
@@ -84,24 +86,25 @@ public:
         }
     }
 
-    void empty(int depth, const std::string& label) { cell_.lines.push_back({depth, label, showing::empty, {}, {}}); }
-
-    // ", read from <RNA>": the transcript of the first strand's bases the proteins were read from.
-    [[nodiscard]] std::string readFrom(std::size_t start, std::size_t length) const {
-        const std::string rna = genes::gena(genes::window(firstStrand_, start, length)).rna;
-        return rna.empty() ? std::string() : ", read from " + rna;
+    void empty(int depth, const std::string& label) {
+        cell_.lines.push_back({depth, label, showing::empty, {}, {}, ""});
     }
 
-    // The label of group `group` of a full picture; genes 2, 3 and 4 say which RNA they were read from.
-    [[nodiscard]] std::string productLabel(std::size_t group) const {
-        if (group >= productLabels.size()) {
-            return "more molecules";
-        }
-        std::string label = productLabels.at(group);
-        if (group >= 2 && group <= 4) {
-            label += readFrom(group * basesPerGene, basesPerGene);
-        }
-        return label;
+    // The transcript of the first strand's bases the proteins were read from.
+    [[nodiscard]] std::string readFrom(std::size_t start, std::size_t length) const {
+        return genes::gena(genes::window(firstStrand_, start, length)).rna;
+    }
+
+    // The label of group `group` of a full picture.
+    [[nodiscard]] static std::string productLabel(std::size_t group) {
+        return group < productLabels.size() ? productLabels.at(group) : "more molecules";
+    }
+
+    // The molecules of group `group` of a full picture under its label; genes 2, 3 and 4 say
+    // which RNA their proteins were read from.
+    void product(int depth, std::size_t group, const strings& shown) {
+        molecules(depth, productLabel(group), shown,
+                  group >= 2 && group <= 4 ? readFrom(group * basesPerGene, basesPerGene) : "");
     }
 
     // The amino acids in the order of the alphabet, a dash last; the cell is then complete.
@@ -137,7 +140,7 @@ private:
 // The groups of a full picture, each under its label.
 void fullPicture(readableCellBuilder& cell, const pictureGroups& groups) {
     for (std::size_t group = 0; group < groups.size(); ++group) {
-        cell.molecules(3, cell.productLabel(group), groups[group]);
+        cell.product(3, group, groups[group]);
     }
 }
 
@@ -150,9 +153,9 @@ readableCell readableFormOf(int number, const listgen::cell& shown) {
     cell.molecules(1, "RNA list 1, " + std::string(productLabels[0]), shown.rnaA);
     cell.molecules(1, "RNA list 2, " + std::string(productLabels[1]) + " (the first cell started it with gene 0's)",
                    shown.rnaB);
-    cell.molecules(1, cell.productLabel(2), shown.proteinA);
-    cell.molecules(1, cell.productLabel(3), shown.proteinB);
-    cell.molecules(1, cell.productLabel(4), shown.proteinC);
+    cell.product(1, 2, shown.proteinA);
+    cell.product(1, 3, shown.proteinB);
+    cell.product(1, 4, shown.proteinC);
     cell.molecules(1, productLabels[5], asStrings(shown.moleculeX));
     cell.molecules(1, productLabels[6], asStrings(shown.moleculeY));
     cell.molecules(1, productLabels[7], asStrings(shown.moleculeZ));
@@ -175,10 +178,9 @@ readableCell readableFormOf(const treeCellView& shown) {
         cell.heading(2, "its picture, three groups");
     }
     for (std::size_t group = 0; group < longProteins.size(); ++group) {
-        const std::string label = group < longProteinLabels.size()
-                                      ? longProteinLabels.at(group) + cell.readFrom(3 * (group + 1), 3 * basesPerGene)
-                                      : "more molecules";
-        cell.molecules(3, label, longProteins[group]);
+        const bool named = group < longProteinLabels.size();
+        cell.molecules(3, named ? longProteinLabels.at(group) : "more molecules", longProteins[group],
+                       named ? cell.readFrom(3 * (group + 1), 3 * basesPerGene) : "");
     }
 
     cell.heading(1, "Picture 3, after its double helix has replicated");

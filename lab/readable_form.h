@@ -31,6 +31,7 @@ struct readableLine {
     showing shows = showing::heading;
     std::vector<std::string> genes;  // a strand's
     std::vector<moleculeRun> runs;   // molecules' and proteins'
+    std::string readFrom;            // proteins': the RNA they were read from, where there is one
 };
 
 // An amino acid's one-letter code and its name, for the cell's key.

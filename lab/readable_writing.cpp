@@ -60,6 +60,9 @@ std::string jsonOf(const readableLine& line) {
         }
         text += "]";
     }
+    if (!line.readFrom.empty()) {
+        text += ",\"readFrom\":" + jsonString(line.readFrom);
+    }
     return text + "}";
 }
 
@@ -68,7 +71,8 @@ std::string jsonOf(const readableLine& line) {
 std::string asText(const readableCell& cell) {
     std::string text = "Cell " + std::to_string(cell.number) + "\n";
     for (const readableLine& line : cell.lines) {
-        text += std::string(2 * static_cast<std::size_t>(line.depth), ' ') + line.label + ":";
+        text += std::string(2 * static_cast<std::size_t>(line.depth), ' ') + line.label +
+                (line.readFrom.empty() ? "" : ", read from " + line.readFrom) + ":";
         if (line.shows != readableLine::showing::heading) {
             text += " " + shownText(line);
         }

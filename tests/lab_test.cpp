@@ -640,8 +640,9 @@ std::string readableListCellJson(int number, const testing_support::strandProduc
                             : std::vector<std::pair<std::string, int>>{{first.transcript1, 20}}))};
     const strings proteinsOfGenes = {first.protein2, first.protein3, first.protein4};
     for (std::size_t gene = 2; gene <= 4; ++gene) {
-        lines.push_back(jsonLine(1, proteins + std::to_string(gene) + ", read from " + rnaOf(first.strand, 9 * gene, 9),
-                                 "proteins", runsOf({{proteinsOfGenes[gene - 2], 20}})));
+        lines.push_back(jsonLine(
+            1, proteins + std::to_string(gene), "proteins",
+            runsOf({{proteinsOfGenes[gene - 2], 20}}) + R"(,"readFrom":")" + rnaOf(first.strand, 9 * gene, 9) + "\""));
     }
     lines.push_back(jsonLine(1, "markers of gene 5", "molecules", runsOf({{"X", 20}})));
     lines.push_back(jsonLine(1, "first markers of gene 6", "molecules", runsOf({{"Y", 20}})));
@@ -669,8 +670,8 @@ TEST(LabLabels, AsJsonHoldEveryNamedLineWithWhatItShowsAndTheKey) {
     for (const std::string& line :
          {jsonLine(1, "Picture 1, the cell as it is made", "heading"),
           jsonLine(2, "its picture, a group that holds one group of eight groups", "heading"),
-          jsonLine(3, "proteins of bases 4 to 30, read from " + rnaOf(builtIn.strand, 3, 27), "proteins",
-                   runsOf({{builtIn.longProteins[0], 20}})),
+          jsonLine(3, "proteins of bases 4 to 30", "proteins",
+                   runsOf({{builtIn.longProteins[0], 20}}) + R"(,"readFrom":")" + rnaOf(builtIn.strand, 3, 27) + "\""),
           jsonLine(2, "its own picture", "empty"), jsonLine(2, "the picture for its second daughter", "heading")}) {
         EXPECT_NE(tree.out.find(line), std::string::npos) << line;
     }

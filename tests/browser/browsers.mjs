@@ -61,6 +61,11 @@ class puppeteerPage {
         return this.page.screenshot({ path });
     }
 
+    // The page as printed, on A4 (Chromium only: its DevTools protocol prints).
+    pdf() {
+        return this.page.pdf({ format: 'A4', preferCSSPageSize: true });
+    }
+
     // Lets downloads land in `folder` (Chromium only: its DevTools protocol says where).
     async downloadTo(folder) {
         const session = await this.page.createCDPSession();

@@ -692,10 +692,11 @@ describe(`the lab in ${engine}`, () => {
         });
         assert.equal(result.focus, 'Your strand beside the built-in one');
         assert.ok(result.inView, 'the comparison is out of view');
-        // Base 19 became A (its partner T): gene 2 of every strand, and the protein it makes.
-        assert.deepEqual(result.yours, ['A', 'T', 'A', 'T', 'Y']);
-        assert.deepEqual(result.builtIn, ['G', 'C', 'G', 'C', 'H']);
-        assert.deepEqual(result.genes, ['ATGTATTTT', 'TACATAAAA', 'ATGTATTTT', 'TACATAAAA', 'YIK']);
+        // Base 19 became A (its partner T): gene 2 of every strand, the RNA read from it, and
+        // the protein it makes.
+        assert.deepEqual(result.yours, ['A', 'T', 'A', 'T', 'U', 'Y']);
+        assert.deepEqual(result.builtIn, ['G', 'C', 'G', 'C', 'C', 'H']);
+        assert.deepEqual(result.genes, ['ATGTATTTT', 'TACATAAAA', 'ATGTATTTT', 'TACATAAAA', 'UACAUAAAA', 'YIK']);
         // The comparison adds no stop to the Tab key's way through the page.
         assert.equal(await page.evaluate(() => document.querySelectorAll('#lab-comparison [tabindex]:not([tabindex="-1"])').length), 0);
         await closeWithoutErrors(page);
@@ -815,6 +816,39 @@ describe(`the lab in ${engine}`, () => {
         assert.ok(grown.exact === expected, 'the card page set another setup');
         assert.equal(await opened.evaluate(() => window.cellsimMarkupRan === true), false, 'the instruction ran as markup');
         await closeWithoutErrors(opened);
+    });
+
+    test('a learner\'s prediction stands beside what changed, and the record prints on one A4 page', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        const prediction = 'The protein of gene 2 changes <b>one</b> letter.';
+        await page.evaluate((words) => {
+            document.getElementById('lab-prediction').value = words;
+        }, prediction);
+        await growInLab(page);
+        await page.waitFor(() => window.cellsimLab.shown === 7);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        const record = await page.evaluate(() => ({
+            text: document.getElementById('lab-record').innerText,
+            markup: document.querySelectorAll('#lab-record b').length,
+            rows: [...document.querySelectorAll('#lab-record tbody tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        }));
+        assert.ok(record.text.includes(prediction), record.text);
+        assert.equal(record.markup, 0);
+        assert.match(record.text, /Gene 2 of the first strand: GTGTATTTT → ATGTATTTT/);
+        // Gene 2's first codon CAC (histidine) became UAC (tyrosine); genes 3 and 4 kept theirs.
+        assert.deepEqual(record.rows, [
+            ['proteins of gene 2', 'CACAUAAAA → UACAUAAAA', 'HIK → YIK', 'CAC → UAC'],
+            ['proteins of gene 3', 'CUAAUGAAC → CUAAUGAAC', 'LMN → LMN', 'none'],
+            ['proteins of gene 4', 'CCACAAAGA → CCACAAAGA', 'PQR → PQR', 'none'],
+        ]);
+        if (engine === 'chromium') {
+            await page.evaluate(() => document.documentElement.classList.add('print-record'));
+            const printed = Buffer.from(await page.pdf()).toString('latin1');
+            assert.equal(printed.match(/\/Type\s*\/Page\b/g)?.length, 1, 'the record takes more than one page');
+        }
+        await closeWithoutErrors(page);
     });
 
     test('a tree cell\'s pictures are drawn beside its text', async () => {

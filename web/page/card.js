@@ -49,7 +49,7 @@ async function openCode(programs, event) {
         code.focus();
         return;
     }
-    setLabSetup(opened.setup);
+    setLabSetup(opened.setup, { title: `Card ${opened.setup.card}`, instruction: '' });
     element('lab-status').textContent = `The card ${opened.setup.card} is set: press Run.`;
 }
 
@@ -140,7 +140,7 @@ function openHeldCard() {
         element('lab-status').textContent = `This card is of format ${card.format}, newer than this page: ask for the card again, made with this page.`;
         return;
     }
-    setLabSetup(card);
+    setLabSetup(card, card);
     showCard(card);
     window.cellsimCard = card;
     element('lab').scrollIntoView();

@@ -6,6 +6,7 @@ import { drawDivisionTree, labMostCells } from './lab_tree.js';
 import { readableLines } from './lab_readable.js';
 import { growCells, runToEnd } from './lab_runs.js';
 import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
+import { printRecord, showRecord } from './record.js';
 
 // The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
@@ -285,6 +286,7 @@ async function compare() {
     run.builtIn = builtIn;
     labSay(`Compared below: in cell ${lab.selected}, the bases and amino acids your strand changed are marked.`);
     showComparison();
+    showRecord({ prediction: run.prediction, card: heldCard, yours: run.readable[0], builtIn: builtIn.readable[0] });
     // The result in view, and the focus on it, where the learner reads on.
     labComparisonHeading.focus();
     labComparisonBox.scrollIntoView({ block: 'start' });
@@ -348,8 +350,13 @@ export function labSetup() {
     };
 }
 
-// Sets the lab to grow a setup (a card's): its kind of cell, cells and strand, and its pace if it has one.
-export function setLabSetup({ generation, cells, pace, strand, edits }) {
+// The card the lab was last set by (its title and instruction), for the learner's record.
+let heldCard = null;
+
+// Sets the lab to grow a setup (a card's, `card` its title and instruction): its kind of cell,
+// cells and strand, and its pace if it has one.
+export function setLabSetup({ generation, cells, pace, strand, edits }, card = null) {
+    heldCard = card;
     labElement('lab-generation').value = generation;
     labElement('lab-cells').value = String(cells);
     if (pace !== undefined && [...labElement('lab-pace').options].some((option) => option.value === pace)) {
@@ -391,6 +398,7 @@ async function startLab(event) {
     labTree.replaceChildren();
     labTreeNote.textContent = '';
     labComparisonBox.hidden = true;
+    labElement('lab-record-box').hidden = true;
     labElement('lab-pictures-box').hidden = true;
     updateButtons();
     labButtons.run.disabled = true;
@@ -416,7 +424,8 @@ async function startLab(event) {
         return;
     }
     refuseStrand('');
-    lab.run = { generation, cells, strand, ...grown, total: grown.exact.length, builtIn: null, comparing: false, picturesDrawn: false };
+    const prediction = labElement('lab-prediction').value.trim();
+    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, comparing: false, picturesDrawn: false };
     window.cellsimLab = lab;
     if (generation === 'tree') {
         labElement('lab-pictures-box').hidden = false;
@@ -460,6 +469,7 @@ export function startTheLab(given) {
     labButtons.pause.addEventListener('click', pause);
     labButtons.goOn.addEventListener('click', () => goOn());
     labButtons.compare.addEventListener('click', compare);
+    labElement('lab-print-record').addEventListener('click', printRecord);
     labElement('lab-change-base').addEventListener('click', () => editStrand('change'));
     labElement('lab-insert-base').addEventListener('click', () => editStrand('insert'));
     labElement('lab-delete-base').addEventListener('click', () => editStrand('delete'));

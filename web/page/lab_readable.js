@@ -67,7 +67,9 @@ function shownNodes(line, other, names) {
     }
 }
 
-function lineElement(depth, label, nodes) {
+// A line: its label (with the RNA its proteins were read from, compared like the rest), then
+// what it shows; a heading's `nodes` are null.
+function lineElement(depth, label, nodes, readFrom = []) {
     const element = document.createElement('div');
     element.className = `readable-line indent-${Math.min(depth, 3)}`;
     if (nodes === null) {
@@ -76,9 +78,17 @@ function lineElement(depth, label, nodes) {
     }
     const labelElement = document.createElement('span');
     labelElement.className = 'label';
-    labelElement.textContent = `${label}: `;
+    labelElement.append(label, ...readFrom, ': ');
     element.append(labelElement, ...nodes);
     return element;
+}
+
+// ", read from <RNA>" where the line's proteins were read from one.
+function readFromNodes(line, other) {
+    if (!line.readFrom) {
+        return [];
+    }
+    return [', read from ', lettersOf(line.readFrom, other === null ? undefined : other.readFrom ?? null, 'rna')];
 }
 
 // One cell's readable form as elements that wrap; `other`, where given, is the same cell of
@@ -89,7 +99,8 @@ export function readableLines(cell, other = null) {
         lineElement(0, `Cell ${cell.cell}`, null),
         ...cell.lines.map((line, at) => (line.shows === 'heading'
             ? lineElement(line.depth, `${line.label}:`, null)
-            : lineElement(line.depth, line.label, shownNodes(line, other ? other.lines[at] ?? {} : null, names)))),
+            : lineElement(line.depth, line.label, shownNodes(line, other ? other.lines[at] ?? {} : null, names),
+                readFromNodes(line, other ? other.lines[at] ?? {} : null)))),
         // The key lists the codes of each cell by itself: it lines up with nothing.
         lineElement(1, 'key', [cell.key.map(({ code, name }) => `${code} ${name}`).join(', ')]),
     ];

@@ -1,0 +1,111 @@
+// A learner's record: the prediction typed before Run beside what changed in cell 1, with the
+// card's title and instruction where there is a card, to read on screen and to print on one A4
+// page (page.css). Nothing of it leaves the device.
+const element = (id) => document.getElementById(id);
+
+function add(parent, name, text, className) {
+    const made = document.createElement(name);
+    if (text !== undefined) {
+        made.textContent = text;
+    }
+    if (className) {
+        made.className = className;
+    }
+    parent.append(made);
+    return made;
+}
+
+// The codons of an RNA: its bases three at a time.
+const codonsOf = (rna) => rna.match(/.{1,3}/g) ?? [];
+
+// The genes of the first strand that differ, by their number (counted from 0).
+function changedGenes(yours, builtIn) {
+    const first = (cell) => cell.lines.find((line) => line.shows === 'strand')?.genes ?? [];
+    const mine = first(yours);
+    const theirs = first(builtIn);
+    const changes = [];
+    for (let gene = 0; gene < Math.max(mine.length, theirs.length); gene += 1) {
+        if (mine[gene] !== theirs[gene]) {
+            changes.push({ gene, before: theirs[gene] ?? '', after: mine[gene] ?? '' });
+        }
+    }
+    return changes;
+}
+
+// Each kind of protein once, as its first line shows it: its label, the RNA it was read from and
+// the protein, before and after, and the codons that changed.
+function proteinRows(yours, builtIn) {
+    const seen = new Set();
+    const rows = [];
+    yours.lines.forEach((line, at) => {
+        const other = builtIn.lines[at];
+        if (line.shows !== 'proteins' || seen.has(line.label) || other?.shows !== 'proteins') {
+            return;
+        }
+        seen.add(line.label);
+        const before = codonsOf(other.readFrom ?? '');
+        const after = codonsOf(line.readFrom ?? '');
+        const codons = [];
+        for (let codon = 0; codon < Math.max(before.length, after.length); codon += 1) {
+            if (before[codon] !== after[codon]) {
+                codons.push(`${before[codon] ?? '(none)'} → ${after[codon] ?? '(none)'}`);
+            }
+        }
+        rows.push({
+            label: line.label,
+            rna: `${other.readFrom ?? ''} → ${line.readFrom ?? ''}`,
+            protein: `${other.runs[0]?.molecule ?? ''} → ${line.runs[0]?.molecule ?? ''}`,
+            codons: codons.join(', ') || 'none',
+        });
+    });
+    return rows;
+}
+
+// Shows the record of a run compared with the built-in strand's: `yours` and `builtIn` are cell
+// 1 of each, in the readable form's JSON; `card`, the card the lab was set by, if any.
+export function showRecord({ prediction, card, yours, builtIn }) {
+    const record = element('lab-record');
+    record.replaceChildren();
+    const name = add(record, 'p', 'Name: ');
+    add(name, 'span', '', 'write-here');
+    add(record, 'p', `Date: ${new Date().toLocaleDateString('en-GB', { day: 'numeric', month: 'long', year: 'numeric' })}`);
+    if (card) {
+        add(record, 'h4', `The card: ${card.title || 'an experiment'}`);
+        if (card.instruction) {
+            add(record, 'p', card.instruction, 'prediction');
+        }
+    }
+    add(record, 'h4', 'My prediction, before Run');
+    add(record, 'p', prediction || '(none written)', 'prediction');
+    add(record, 'h4', 'What changed in cell 1, beside the built-in strand');
+    const genes = changedGenes(yours, builtIn);
+    const strand = add(record, 'ul');
+    if (genes.length === 0) {
+        add(strand, 'li', 'The first strand is the built-in one.');
+    }
+    for (const change of genes) {
+        const item = add(strand, 'li', `Gene ${change.gene} of the first strand: `);
+        add(item, 'span', `${change.before || '(none)'} → ${change.after || '(none)'}`, 'bases');
+    }
+    const table = add(record, 'table');
+    const head = add(add(table, 'thead'), 'tr');
+    for (const heading of ['proteins', 'read from (built-in → mine)', 'protein (built-in → mine)', 'codons that changed']) {
+        add(head, 'th', heading);
+    }
+    const body = add(table, 'tbody');
+    for (const row of proteinRows(yours, builtIn)) {
+        const line = add(body, 'tr');
+        add(line, 'td', row.label);
+        add(line, 'td', row.rna, 'bases');
+        add(line, 'td', row.protein, 'bases');
+        add(line, 'td', row.codons, 'bases');
+    }
+    element('lab-record-box').hidden = false;
+}
+
+// Prints the record alone.
+export function printRecord() {
+    document.documentElement.classList.add('print-record');
+    addEventListener('afterprint', () => document.documentElement.classList.remove('print-record'), { once: true });
+    window.print();
+}
