@@ -8,6 +8,8 @@
 set(xterm ${npm_modules}/@xterm/xterm)
 set(fit ${npm_modules}/@xterm/addon-fit)
 set(viz ${npm_modules}/@viz-js/viz)
+set(qrcode ${npm_modules}/qrcode)
+set(dijkstra ${npm_modules}/dijkstrajs)
 function(cellsim_package_version folder variable)
     file(READ ${folder}/package.json package)
     string(JSON version GET "${package}" version)
@@ -17,6 +19,11 @@ cellsim_package_version(${xterm} xterm_version)
 cellsim_package_version(${fit} fit_version)
 file(READ ${xterm}/LICENSE xterm_licence)
 file(READ ${fit}/LICENSE fit_licence)
+# page.js draws the QR pictures of card codes with qrcode, which finds its segments with dijkstrajs.
+cellsim_package_version(${qrcode} qrcode_version)
+cellsim_package_version(${dijkstra} dijkstra_version)
+file(READ ${qrcode}/license qrcode_licence)
+file(READ ${dijkstra}/LICENSE.md dijkstra_licence)
 # Viz.js, which draws the lab's pictures, holds Graphviz and Expat compiled in.
 cellsim_package_version(${viz} viz_version)
 file(READ ${viz_licence_file} viz_licence)
@@ -32,6 +39,10 @@ file(WRITE ${out}
      "${xterm_licence}\n\n"
      "== addon-fit.js: @xterm/addon-fit ${fit_version}, https://github.com/xtermjs/xterm.js (MIT)\n\n"
      "${fit_licence}\n\n"
+     "== In page.js: qrcode ${qrcode_version}, https://github.com/soldair/node-qrcode (MIT)\n\n"
+     "${qrcode_licence}\n\n"
+     "== In page.js: dijkstrajs ${dijkstra_version}, https://github.com/tcort/dijkstrajs (MIT)\n\n"
+     "${dijkstra_licence}\n\n"
      "== viz-global.js: @viz-js/viz ${viz_version}, https://github.com/mdaines/viz-js (MIT), with\n"
      "Graphviz (Eclipse Public License 1.0) and Expat (MIT) compiled in\n\n"
      "${viz_licence}\n"

@@ -760,6 +760,9 @@ describe(`the lab in ${engine}`, () => {
             return line.hidden ? null : line.textContent;
         });
         assert.match(code, /^CS1-T5-S19A-I20C-[0-9A-Z*]$/);
+        // Its QR picture, for a tablet's camera, names the code for those who cannot see it.
+        assert.equal(await maker.evaluate(() => document.querySelector('#card-maker [role="img"]')?.getAttribute('aria-label')),
+            `A QR picture of the card code ${code}`);
         const cardPage = await saved(maker, '#card-save');
         assert.equal(await maker.evaluate(() => window.cellsimSavedName), 'cellsim-shift-b-it-b.html');
         await closeWithoutErrors(maker);

@@ -3,6 +3,7 @@
 // with the card inside); a learner types the code, or opens the card page, and the lab is set
 // as the card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
 // page and the console agree on every card.
+import QRCode from 'qrcode';
 import { labSetup, setLabSetup } from './lab.js';
 import { runToEnd } from './lab_runs.js';
 import { status } from './program_facts.js';
@@ -64,6 +65,15 @@ const scriptSafeJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c')
 
 let made = null;
 
+// A QR picture of a card's code, for a tablet's camera to read.
+async function qrPicture(code) {
+    const svg = await QRCode.toString(code, { type: 'svg', errorCorrectionLevel: 'M', margin: 2 });
+    const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+    picture.setAttribute('role', 'img');
+    picture.setAttribute('aria-label', `A QR picture of the card code ${code}`);
+    return picture;
+}
+
 async function makeCard(programs, event) {
     event.preventDefault();
     const said = element('card-made');
@@ -95,9 +105,11 @@ async function makeCard(programs, event) {
         edits: setup.edits,
         code: setup.card,
     };
+    element('card-qr').replaceChildren();
     if (made.code) {
         codeLine.textContent = made.code;
         codeLine.hidden = false;
+        element('card-qr').replaceChildren(await qrPicture(made.code));
         said.textContent = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
     } else {
         said.textContent = 'The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.';
