@@ -684,14 +684,16 @@ describe(`the lab in ${engine}`, () => {
             const marked = (column) => [...column.querySelectorAll('mark')].map((mark) => mark.textContent);
             return {
                 focus: focus.textContent,
-                inView: spot.top >= 0 && spot.bottom <= window.innerHeight,
+                // (a scroll may end a fraction of a pixel past the top)
+                inView: spot.top > -1 && spot.bottom <= window.innerHeight,
+                where: `${spot.top}..${spot.bottom} of ${window.innerHeight}`,
                 yours: marked(yours),
                 builtIn: marked(builtIn),
                 genes: [...yours.querySelectorAll('.differs')].map((element) => element.textContent),
             };
         });
         assert.equal(result.focus, 'Your strand beside the built-in one');
-        assert.ok(result.inView, 'the comparison is out of view');
+        assert.ok(result.inView, `the comparison is out of view (${result.where})`);
         // Base 19 became A (its partner T): gene 2 of every strand, the RNA read from it, and
         // the protein it makes.
         assert.deepEqual(result.yours, ['A', 'T', 'A', 'T', 'U', 'Y']);

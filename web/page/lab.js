@@ -452,7 +452,7 @@ export function refuseTheLab(problem) {
     if (labStrand.value === '') {
         labStrand.value = builtInStrand;
     }
-    for (const button of labElement('lab-controls').querySelectorAll('button')) {
+    for (const button of labElement('lab').querySelectorAll('button')) {
         button.disabled = true;
     }
     labSay(`The lab cannot run here either. ${problem}`, true);
