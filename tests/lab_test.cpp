@@ -277,8 +277,8 @@ TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
                                      "\",\"card\":\"CS1-" + (generation == "list" ? "L" : "T") + "5-I20A-S19C-";
         // The setup as expected, up to the code's check character, which card_test checks.
         ASSERT_EQ(setup.out.substr(0, expected.size()), expected) << setup.out;
-        ASSERT_EQ(setup.out.substr(expected.size() + 1), R"(","edits":["I20A","S19C"]})"
-                                                         "\n")
+        ASSERT_EQ(setup.out.substr(expected.size() + 1), testing_support::asWritten(R"(","edits":["I20A","S19C"]})"
+                                                                                    "\n"))
             << setup.out;
         const std::string code = setup.out.substr(expected.find("CS1-"), std::string("CS1-L5-I20A-S19C-X").size());
         const outcome grown = runLab({"--card", code});
