@@ -4,9 +4,11 @@
 // as the card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
 // page and the console agree on every card.
 import QRCode from 'qrcode';
+import { offerDownload } from './download.js';
 import { labSetup, setLabSetup } from './lab.js';
 import { runToEnd } from './lab_runs.js';
 import { status } from './program_facts.js';
+import { couldNotRun } from './program_worker.js';
 
 // The card format the page writes; a card names its own, and the page reads every one up to it.
 const cardFormat = 1;
@@ -22,7 +24,7 @@ function sentence(errors) {
 async function setupOf(programs, args) {
     const result = await runToEnd(programs, 'cellsim_lab', [...args, '--setup']);
     if (result.failed) {
-        return { problem: `cellsim_lab could not run: ${result.failed}. Unpack the whole web ZIP again, or open cellsim.html.` };
+        return { problem: couldNotRun('cellsim_lab', result.failed) };
     }
     if (result.status !== status.ended) {
         return { problem: sentence(result.errors) };
@@ -128,13 +130,7 @@ function saveCardPage(pageSource) {
     }
     const card = /<script id="cellsim-card" type="application\/json">[\s\S]*?<\/script>/;
     const html = pageSource.replace(card, () => `<script id="cellsim-card" type="application/json">${scriptSafeJson(made)}</script>`);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
-    link.download = cardPageName(made.title);
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    offerDownload(new Blob([html], { type: 'text/html' }), cardPageName(made.title));
 }
 
 // The card this page holds, if it is a card page: the lab is set as it says.

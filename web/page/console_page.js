@@ -4,7 +4,8 @@
 // waits for a terminal. The page keeps the bytes the program wrote, for Save.
 import { status } from './program_facts.js';
 import { isEndless, outputRecord, savedBytesBound, savedPart } from './output_record.js';
-import { programWorker } from './program_worker.js';
+import { offerDownload } from './download.js';
+import { couldNotRun, programWorker } from './program_worker.js';
 
 const statusLine = document.getElementById('status');
 const aboutRun = document.getElementById('about-run');
@@ -152,7 +153,7 @@ function endRun(run) {
 
 function failed(run, what) {
     endRun(run);
-    settle(run, `${run.program} could not run: ${what}. Unpack the whole web ZIP again, or open cellsim.html.`, true);
+    settle(run, couldNotRun(run.program, what), true);
 }
 
 // Runs `then` once the view has shown everything handed to it so far.
@@ -285,13 +286,7 @@ function save() {
         return;
     }
     const { end } = savedPart(run);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([run.output.bytes(end)], { type: 'application/octet-stream' }));
-    link.download = `${run.program}.txt`;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    offerDownload(new Blob([run.output.bytes(end)], { type: 'application/octet-stream' }), `${run.program}.txt`);
 }
 
 // ---- Start ---------------------------------------------------------------------------------

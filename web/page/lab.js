@@ -5,6 +5,7 @@
 import { drawDivisionTree, labMostCells } from './lab_tree.js';
 import { readableLines } from './lab_readable.js';
 import { growCells, runToEnd } from './lab_runs.js';
+import { couldNotRun } from './program_worker.js';
 import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
 import { printRecord, showRecord } from './record.js';
 
@@ -188,15 +189,14 @@ const pictureNames = {
 
 // Why the pictures cannot be drawn, saying what is missing and what to do; null where they can.
 function whyNoPictures(drawn) {
-    const unpack = 'unpack the whole web ZIP again, or open cellsim.html';
     if (drawn.failed) {
-        return `cellsim_pictures could not run: ${drawn.failed}; ${unpack}.`;
+        return couldNotRun('cellsim_pictures', drawn.failed);
     }
     if (drawn.status !== status.ended) {
         return `${drawn.errors.trim() || `cellsim_pictures ended with status ${drawn.status}`}.`;
     }
     if (typeof Viz !== 'object') {
-        return `viz-global.js, which lays them out, did not load; ${unpack}.`;
+        return 'viz-global.js, which lays them out, did not load; unpack the whole web ZIP again, or open cellsim.html.';
     }
     return null;
 }

@@ -1,6 +1,6 @@
 // The lab's runs of cellsim_lab and cellsim_pictures: each to its end in a worker of its own,
 // with all it wrote collected, and a run's cells taken apart.
-import { programWorker } from './program_worker.js';
+import { couldNotRun, programWorker } from './program_worker.js';
 import { status } from './program_facts.js';
 
 // Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
@@ -71,7 +71,7 @@ export async function growCells(programs, strand, generation, cells) {
     let wholeCells = Infinity;
     for (const result of [exact, readable]) {
         if (result.failed) {
-            return { problem: `cellsim_lab could not run: ${result.failed}. Unpack the whole web ZIP again, or open cellsim.html.` };
+            return { problem: couldNotRun('cellsim_lab', result.failed) };
         }
         const ranOut = result.status === status.memoryRanOut ? /memory ran out after cell (\d+);/.exec(result.errors) : null;
         if (ranOut && Number(ranOut[1]) > 0) {

@@ -5,6 +5,11 @@
 // itself failed.
 import { kind, startMessage } from './worker_messages.js';
 
+// Why `program` could not run, in one sentence that says what to do.
+export function couldNotRun(program, what) {
+    return `${program} could not run: ${what}. Unpack the whole web ZIP again, or open cellsim.html.`;
+}
+
 // The worker for `program`, started. Throws where the browser refuses a worker.
 function startWorker(assets, program, programArguments, memoryLimit) {
     const asset = assets.programs[program] ?? {};
