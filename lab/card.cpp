@@ -109,6 +109,32 @@ std::string editText(const strandEdit& edit) {
     return "";
 }
 
+constexpr int lastGene = 7;
+
+// The genes a card marks, as its code writes them ("H23"); false where the text is none: H, then
+// gene numbers 0 to 7, each greater than the one before.
+bool readHighlight(const std::string& text, std::vector<int>& genes) {
+    if (text.size() < 2 || text.front() != 'H') {
+        return false;
+    }
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const int gene = text[at] - '0';
+        if (gene < 0 || gene > lastGene || (!genes.empty() && gene <= genes.back())) {
+            return false;
+        }
+        genes.push_back(gene);
+    }
+    return true;
+}
+
+std::string highlightText(const std::vector<int>& genes) {
+    std::string text = "H";
+    for (const int gene : genes) {
+        text += std::to_string(gene);
+    }
+    return text;
+}
+
 const char* const editForm = "S, I or D, a base number and, for S and I, a letter A, C, G or T, as S19A";
 
 }  // namespace
@@ -118,6 +144,9 @@ std::string cardCode(const experimentCard& card) {
                        std::to_string(card.cells);
     for (const strandEdit& edit : card.edits) {
         code += "-" + editText(edit);
+    }
+    if (!card.highlighted.empty()) {
+        code += "-" + highlightText(card.highlighted);
     }
     return code + "-" + checkCharacter(code);
 }
@@ -155,7 +184,20 @@ parsedCard parseCardCode(const std::string& typed) {
     parsed.card.shown = setup.front() == 'L' ? generation::list : generation::tree;
     parsed.card.cells = cells;
     for (std::size_t at = 2; at + 1 < parts.size(); ++at) {
+        if (at + 2 == parts.size() && !parts[at].empty() && parts[at].front() == 'H') {
+            if (!readHighlight(parts[at], parsed.card.highlighted)) {
+                parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) +
+                               " names the genes to mark: H and gene numbers 0 to 7 in order, as H23";
+                return parsed;
+            }
+            break;
+        }
         strandEdit edit;
+        if (!parts[at].empty() && parts[at].front() == 'H') {
+            parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) +
+                           " marks genes, so it comes last, before the check character";
+            return parsed;
+        }
         if (!readEdit(parts[at], edit)) {
             parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) + " is no edit: " + editForm;
             return parsed;
@@ -193,15 +235,45 @@ parsedEdits parseEdits(const std::string& typed) {
     return parsed;
 }
 
+parsedGenes parseHighlightedGenes(const std::string& typed) {
+    parsedGenes parsed;
+    std::vector<bool> marked(lastGene + 1, false);
+    for (const std::string& part : partsOf(normalised(typed), ",")) {
+        if (part.empty()) {
+            continue;
+        }
+        const int gene = part.size() == 1 ? part.front() - '0' : -1;
+        if (gene < 0 || gene > lastGene) {
+            parsed.error = "--highlight takes genes 0 to 7, as 2,3, not " + runtime::quotedSafely(part);
+            return parsed;
+        }
+        marked[static_cast<std::size_t>(gene)] = true;
+    }
+    for (int gene = 0; gene <= lastGene; ++gene) {
+        if (marked[static_cast<std::size_t>(gene)]) {
+            parsed.genes.push_back(gene);
+        }
+    }
+    if (parsed.genes.empty()) {
+        parsed.error = "--highlight takes one or more genes 0 to 7, as 2,3";
+    }
+    return parsed;
+}
+
 std::string setupJson(const labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
     const bool builtInEdited = options.strand.empty() || !options.edits.empty();
     std::string json = std::string(R"({"generation":")") + (options.shown == generation::list ? "list" : "tree") +
                        R"(","cells":)" + std::to_string(options.cells) + R"(,"strand":")" + strand + R"(","card":)";
-    json += builtInEdited ? "\"" + cardCode({options.shown, options.cells, options.edits}) + "\"" : "null";
+    json += builtInEdited ? "\"" + cardCode({options.shown, options.cells, options.edits, options.highlighted}) + "\""
+                          : "null";
     json += R"(,"edits":[)";
     for (std::size_t i = 0; i < options.edits.size(); ++i) {
         json += (i == 0 ? "\"" : ",\"") + editText(options.edits[i]) + "\"";
+    }
+    json += R"(],"highlight":[)";
+    for (std::size_t i = 0; i < options.highlighted.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(options.highlighted[i]);
     }
     return json + "]}\n";
 }

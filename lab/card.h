@@ -15,6 +15,8 @@ namespace lab {
 //   S19A   an edit of the built-in strand: S changes base 19 to A, I19A inserts an A before
 //          base 19, D19 deletes base 19; any number of them, each counted on the strand as the
 //          edits before it left it
+//   H23    (if any) the genes whose lines the page marks in the readable cell: H and gene
+//          numbers 0 to 7 in order
 //   L      a check character (ISO/IEC 7064 MOD 37-2 over the code's letters and digits), which
 //          catches one wrong character and two characters swapped
 // Dashes separate the parts; case and blanks do not matter.
@@ -24,6 +26,7 @@ struct experimentCard {
     generation shown = generation::list;
     int cells = 7;
     std::vector<strandEdit> edits;
+    std::vector<int> highlighted;  // genes 0 to 7, in order
 };
 
 // The code of a card.
@@ -44,9 +47,17 @@ struct parsedEdits {
 };
 [[nodiscard]] parsedEdits parseEdits(const std::string& typed);
 
+// The genes a card marks, as a console user types them ("2,3" or "2 3"): in order, each once,
+// or an error naming what is no gene.
+struct parsedGenes {
+    std::vector<int> genes;
+    std::string error;
+};
+[[nodiscard]] parsedGenes parseHighlightedGenes(const std::string& typed);
+
 // What the lab would grow with `options`, as one line of JSON: the kind of cell, the cells, the
-// strand, the card's code where the strand is the built-in one, edited or not (else null), and
-// the edits as the code writes them.
+// strand, the card's code where the strand is the built-in one, edited or not (else null), the
+// edits as the code writes them, and the genes whose lines a card marks.
 [[nodiscard]] std::string setupJson(const labOptions& options);
 
 // The built-in strand with `edits` made in order, or, in `error`, the first edit that cannot be

@@ -9,52 +9,75 @@
 #include "treegen/compositor.h"
 #include "treegen/cp.h"
 
-#include <cstddef>
-#include <deque>
+#include <utility>
 
 namespace lab {
-// As the list driver runs: the oldest cell is shown, then divides; the daughters queue behind.
+
+listCellSteps::listCellSteps(const std::string& strand) : queued_{firstListCell(strand)} {}
+
+listgen::cell listCellSteps::next() {
+    listgen::cell shown = queued_.front();
+    queued_.pop_front();
+    queued_.push_back(listgen::frontDaughter(shown));
+    queued_.push_back(listgen::backDaughter(shown));
+    return shown;
+}
+
+treeCellSteps::treeCellSteps(std::string strand) : strand_(std::move(strand)) {}
+
+template <typename MakeCell>
+treeCellView treeCellSteps::make(const treegen::component* handedIn, const MakeCell& madeBy) {
+    const pictureGroups handedInGroups = groupsOf(handedIn);
+    const std::string handedInJson = jsonOf(handedIn);
+    {
+        const runtime::standardOutputCaught setAside;  // the cell prints itself as it is made
+        queued_.push_back(madeBy());
+    }
+    const treegen::cell& newest = queued_.back();
+    // Replication put the two new strands between the two the cell was given.
+    const std::vector<std::string> given = {newest.dna.front(), newest.dna.back()};
+    return treeCellView{
+        ++made_, given, handedInGroups, handedInJson, treegen::compositor().composeComposite2(newest.dna.front()),
+        newest};
+}
+
+treeCellView treeCellSteps::next() {
+    if (made_ == 0) {
+        treegen::composite* firstPicture = treegen::compositor().composeComposite1(strand_);
+        return make(firstPicture, [&] {
+            return treegen::cell({strand_, genes::partnerStrand(strand_)}, firstPicture);
+        });
+    }
+    if (!dividing_) {
+        dividing_ = queued_.front();
+        queued_.pop_front();
+        return make(dividing_->daughterImage1, [&] { return treegen::firstDaughter(*dividing_); });
+    }
+    const treegen::cell working = *dividing_;
+    dividing_.reset();
+    return make(working.daughterImage2, [&] { return treegen::secondDaughter(working); });
+}
+
 void walkListCells(const std::string& strand, int count, const std::function<void(int, const listgen::cell&)>& visit) {
-    std::deque<listgen::cell> queued{firstListCell(strand)};
+    listCellSteps steps(strand);
     for (int number = 1; number <= count; ++number) {
         // Between cells, as the loop tests do: every cell handed on so far is whole.
         runtime::betweenCells(static_cast<unsigned long long>(number - 1));
-        const listgen::cell working = queued.front();
-        visit(number, working);
-        queued.pop_front();
-        queued.push_back(listgen::frontDaughter(working));
-        queued.push_back(listgen::backDaughter(working));
+        visit(number, steps.next());
     }
     // Every cell asked for is out: the run is done, whatever memory is left.
     runtime::markWholeCells(static_cast<unsigned long long>(count));
 }
 
-// As the tree driver runs: the first cell, then the oldest cell's two daughters at a time.
 void walkTreeCells(const std::string& strand, int count, const std::function<void(const treeCellView&)>& visit) {
-    std::deque<treegen::cell> queued;
-    const auto make = [&](const treegen::component* handedIn, const auto& madeBy) {
-        const pictureGroups handedInGroups = groupsOf(handedIn);
-        const std::string handedInJson = jsonOf(handedIn);
-        {
-            const runtime::standardOutputCaught setAside;  // the cell prints itself as it is made
-            queued.push_back(madeBy());
-        }
-        const treegen::cell& made = queued.back();
-        // Replication put the two new strands between the two the cell was given.
-        const std::vector<std::string> given = {made.dna.front(), made.dna.back()};
-        visit(treeCellView{treegen::cell::Number, given, handedInGroups, handedInJson,
-                           treegen::compositor().composeComposite2(made.dna.front()), made});
-    };
-    treegen::composite* firstPicture = treegen::compositor().composeComposite1(strand);
-    make(firstPicture, [&] { return treegen::cell({strand, genes::partnerStrand(strand)}, firstPicture); });
-    while (treegen::cell::Number < count) {
-        runtime::betweenCells(static_cast<unsigned long long>(treegen::cell::Number));
-        const treegen::cell working = queued.front();
-        queued.pop_front();
-        make(working.daughterImage1, [&] { return treegen::firstDaughter(working); });
-        make(working.daughterImage2, [&] { return treegen::secondDaughter(working); });
+    treeCellSteps steps(strand);
+    visit(steps.next());
+    while (steps.made() < count) {
+        runtime::betweenCells(static_cast<unsigned long long>(steps.made()));
+        visit(steps.next());
+        visit(steps.next());
     }
-    runtime::markWholeCells(static_cast<unsigned long long>(treegen::cell::Number));
+    runtime::markWholeCells(static_cast<unsigned long long>(steps.made()));
 }
 
 }  // namespace lab

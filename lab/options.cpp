@@ -106,6 +106,7 @@ std::string takeCard(const std::string& value, labOptions& options) {
     options.shown = card.card.shown;
     options.cells = card.card.cells;
     options.edits = card.card.edits;
+    options.highlighted = card.card.highlighted;
     options.fromCard = true;
     return card.error;
 }
@@ -116,14 +117,26 @@ std::string takeEdits(const std::string& value, labOptions& options) {
     return edits.error.empty() && edits.edits.empty() ? "--edits takes one or more edits, as S19A,I20C" : edits.error;
 }
 
+std::string takeHighlight(const std::string& value, labOptions& options) {
+    const parsedGenes genes = parseHighlightedGenes(value);
+    options.highlighted = genes.genes;
+    return genes.error;
+}
+
 // The options a card sets, which it cannot take beside it.
 std::string clashes(const runtime::commandLine& read) {
     if (read.has("--card")) {
-        for (const char* const set : {"--generation", "--strand", "--cells", "--edits"}) {
+        for (const char* const set : {"--generation", "--strand", "--cells", "--edits", "--highlight"}) {
             if (read.has(set)) {
-                return std::string("--card sets the kind of cell, the cells and the strand, so it goes without ") + set;
+                return std::string(
+                           "--card sets the kind of cell, the cells, the strand and the genes it marks, so it "
+                           "goes without ") +
+                       set;
             }
         }
+    }
+    if (read.has("--highlight") && !read.has("--setup")) {
+        return "--highlight marks genes for a card, so it goes with --setup";
     }
     if (read.has("--edits") && read.has("--strand")) {
         return "--edits changes the built-in strand, so it goes without --strand";
@@ -176,6 +189,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
                                               {"--labels", false},
                                               {"--card", true},
                                               {"--edits", true},
+                                              {"--highlight", true},
                                               {"--setup", false},
                                               {"--help", false},
                                           },
@@ -193,13 +207,14 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
     }
     // Each option with a value, and what takes it.
     using valueTaker = std::string (*)(const std::string& value, labOptions& options);
-    const std::array<std::pair<std::string_view, valueTaker>, 6> takers = {{
+    const std::array<std::pair<std::string_view, valueTaker>, 7> takers = {{
         {"--generation", takeGeneration},
         {"--strand", takeStrand},
         {"--cells", takeCells},
         {"--format", takeFormat},
         {"--card", takeCard},
         {"--edits", takeEdits},
+        {"--highlight", takeHighlight},
     }};
     // In the order given, so that the first bad value is the one named.
     for (const runtime::commandLine::givenOption& given : read.options) {
@@ -222,7 +237,8 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
 
 std::string helpText() {
     return "Usage: cellsim_lab [--generation list|tree] [--strand BASES | --edits LIST] [--cells N]\n"
-           "                   [--card CODE] [--labels] [--format text|json|csv] [--setup]\n"
+           "                   [--card CODE] [--labels] [--format text|json|csv]\n"
+           "                   [--setup [--highlight GENES]]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
            "but from the strand and for as many cells as you choose.\n"
@@ -244,10 +260,13 @@ std::string helpText() {
            "                          those lines as JSON (one object a cell)\n"
            "  --format text|json|csv  the exact text (the default), or the cells' lists as JSON\n"
            "                          (one object a cell) or CSV (one row a cell) for programs\n"
-           "                          and spreadsheets\n"
+           "                          and spreadsheets; each CSV row says whether the cell\n"
+           "                          differs from the built-in strand's cell of its number\n"
            "  --setup                 print the setup as JSON, with the code of its card where\n"
            "                          the strand is the built-in one, edited or not, and grow\n"
            "                          no cells\n"
+           "  --highlight GENES       with --setup: the genes (0 to 7, as 2,3) whose lines a\n"
+           "                          card marks in the page's readable cell\n"
            "  --help                  show this text\n"
            "\n"
            "Options take their value after a blank or after '=': --cells 5 or --cells=5.\n"

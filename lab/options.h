@@ -39,8 +39,9 @@ struct labOptions {
     bool help = false;
     // The strand as edits of the built-in one (--edits, or a card's), made into `strand`.
     std::vector<strandEdit> edits;
-    bool fromCard = false;  // --card
-    bool setup = false;     // --setup
+    std::vector<int> highlighted;  // the genes whose lines a card marks in the page (--highlight, or a card's)
+    bool fromCard = false;         // --card
+    bool setup = false;            // --setup
 };
 
 // Either the options, or one sentence saying what is wrong with the command line.

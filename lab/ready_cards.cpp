@@ -41,11 +41,13 @@ strandEdit changed(int base, char letter) {
 
 std::string readyCardsTable() {
     const std::array<readyCard, 5> cards = {{
-        {"A changed protein: base 19 becomes A", {generation::list, 7, {changed(19, 'A')}}},
-        {"A silent change: base 21 becomes A, and CAC becomes CAU", {generation::list, 7, {changed(21, 'A')}}},
-        {"A stop codon: gene 3 starts ATT", {generation::list, 7, {changed(28, 'A'), changed(29, 'T')}}},
-        {"A frameshift: an A put in before base 20", {generation::list, 7, {{strandEdit::kind::insert, 20, 'A'}}}},
-        {"A frameshift: base 20 left out", {generation::list, 7, {{strandEdit::kind::remove, 20, 'A'}}}},
+        // Each marks the genes whose proteins the edit may change.
+        {"A changed protein: base 19 becomes A", {generation::list, 7, {changed(19, 'A')}, {2}}},
+        {"A silent change: base 21 becomes A, and CAC becomes CAU", {generation::list, 7, {changed(21, 'A')}, {2}}},
+        {"A stop codon: gene 3 starts ATT", {generation::list, 7, {changed(28, 'A'), changed(29, 'T')}, {3}}},
+        {"A frameshift: an A put in before base 20",
+         {generation::list, 7, {{strandEdit::kind::insert, 20, 'A'}}, {2, 3, 4}}},
+        {"A frameshift: base 20 left out", {generation::list, 7, {{strandEdit::kind::remove, 20, 'A'}}, {2, 3, 4}}},
     }};
     std::string table =
         "| card | its code | gene 2 | gene 3 | gene 4 |\n"

@@ -1,5 +1,6 @@
 #include "lab/structured_form.h"
 
+#include "genes/reference_strand.h"
 #include "lab/cell_walk.h"
 
 #include <cstddef>
@@ -37,59 +38,106 @@ std::string csvField(const std::vector<T>& list) {
     return "\"" + text + "\"";
 }
 
-const char* const listHeader = "cell,dna,rnaA,rnaB,proteinA,proteinB,proteinC,moleculeX,moleculeY,moleculeZ";
-const char* const treeHeader =
-    "cell,dna,rnaA,rnaB,proteinA,proteinB,proteinC,moleculeX,moleculeY,moleculeZ,"
-    "longProtein1,longProtein2,longProtein3";
-
-void writeListCell(std::ostream& out, int number, const listgen::cell& shown, format form) {
-    if (form == format::json) {
-        out << (number == 1 ? "[\n" : ",\n") << "{\"cell\":" << number << ",\"dna\":" << jsonArray(shown.dna)
-            << ",\"rnaA\":" << jsonArray(shown.rnaA) << ",\"rnaB\":" << jsonArray(shown.rnaB)
-            << ",\"proteinA\":" << jsonArray(shown.proteinA) << ",\"proteinB\":" << jsonArray(shown.proteinB)
-            << ",\"proteinC\":" << jsonArray(shown.proteinC) << ",\"moleculeX\":" << jsonArray(shown.moleculeX)
-            << ",\"moleculeY\":" << jsonArray(shown.moleculeY) << ",\"moleculeZ\":" << jsonArray(shown.moleculeZ)
-            << "}";
-        return;
-    }
-    out << number << ',' << csvField(shown.dna) << ',' << csvField(shown.rnaA) << ',' << csvField(shown.rnaB) << ','
-        << csvField(shown.proteinA) << ',' << csvField(shown.proteinB) << ',' << csvField(shown.proteinC) << ','
-        << csvField(shown.moleculeX) << ',' << csvField(shown.moleculeY) << ',' << csvField(shown.moleculeZ) << "\n";
+// The CSV fields of a cell's lists, in the order of the header.
+std::vector<std::string> csvFields(const listgen::cell& shown) {
+    return {csvField(shown.dna),       csvField(shown.rnaA),      csvField(shown.rnaB),
+            csvField(shown.proteinA),  csvField(shown.proteinB),  csvField(shown.proteinC),
+            csvField(shown.moleculeX), csvField(shown.moleculeY), csvField(shown.moleculeZ)};
 }
 
-void writeTreeCell(std::ostream& out, const treeCellView& shown, format form) {
-    if (form == format::json) {
-        out << (shown.number == 1 ? "[\n" : ",\n") << "{\"cell\":" << shown.number << R"(,"picture1":{"strands":)"
-            << jsonArray(shown.given) << R"(,"picture":)" << shown.handedInJson << R"(},"picture2":{"strands":)"
-            << jsonArray(shown.given) << R"(,"picture":)" << jsonOf(shown.longProteins) << R"(},"picture3":{"strands":)"
-            << jsonArray(shown.made.dna) << R"(,"picture":)" << jsonOf(shown.made.image) << R"(,"daughterPicture1":)"
-            << jsonOf(shown.made.daughterImage1) << R"(,"daughterPicture2":)" << jsonOf(shown.made.daughterImage2)
-            << "}}";
-        return;
-    }
-    out << shown.number << ',' << csvField(shown.made.dna);
+std::vector<std::string> csvFields(const treeCellView& shown) {
+    std::vector<std::string> fields = {csvField(shown.made.dna)};
     for (const pictureGroups& picture : {groupsOf(shown.made.daughterImage1), groupsOf(shown.longProteins)}) {
         for (const std::vector<std::string>& group : picture) {
-            out << ',' << csvField(group);
+            fields.push_back(csvField(group));
         }
     }
-    out << "\n";
+    return fields;
+}
+
+// The names of the lists in a row, as the header gives them.
+const std::vector<std::string> listColumns = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
+                                              "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
+std::vector<std::string> treeColumns() {
+    std::vector<std::string> names = listColumns;
+    names.insert(names.end(), {"longProtein1", "longProtein2", "longProtein3"});
+    return names;
+}
+
+void writeCsvHeader(std::ostream& out, const std::vector<std::string>& columns) {
+    out << "cell,generation";
+    for (const std::string& name : columns) {
+        out << ',' << name;
+    }
+    out << ",differsFromBuiltIn,differsIn\n";
+}
+
+// A row: the cell's number, its generation, its lists, and whether they differ from the lists
+// of the cell of the same number grown from the built-in strand, and which.
+void writeCsvRow(std::ostream& out, int number, generation shown, const std::vector<std::string>& columns,
+                 const std::vector<std::string>& fields, const std::vector<std::string>& builtInFields) {
+    out << number << (shown == generation::list ? ",\"list\"" : ",\"tree\"");
+    std::string differing;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out << ',' << fields[i];
+        if (fields[i] != builtInFields[i]) {
+            differing += (differing.empty() ? "" : " ") + columns[i];
+        }
+    }
+    out << (differing.empty() ? ",\"no\"" : ",\"yes\"") << ",\"" << differing << "\"\n";
+}
+
+void writeListCell(std::ostream& out, int number, const listgen::cell& shown) {
+    out << (number == 1 ? "[\n" : ",\n") << "{\"cell\":" << number << ",\"dna\":" << jsonArray(shown.dna)
+        << ",\"rnaA\":" << jsonArray(shown.rnaA) << ",\"rnaB\":" << jsonArray(shown.rnaB)
+        << ",\"proteinA\":" << jsonArray(shown.proteinA) << ",\"proteinB\":" << jsonArray(shown.proteinB)
+        << ",\"proteinC\":" << jsonArray(shown.proteinC) << ",\"moleculeX\":" << jsonArray(shown.moleculeX)
+        << ",\"moleculeY\":" << jsonArray(shown.moleculeY) << ",\"moleculeZ\":" << jsonArray(shown.moleculeZ) << "}";
+}
+
+void writeTreeCell(std::ostream& out, const treeCellView& shown) {
+    out << (shown.number == 1 ? "[\n" : ",\n") << "{\"cell\":" << shown.number << R"(,"picture1":{"strands":)"
+        << jsonArray(shown.given) << R"(,"picture":)" << shown.handedInJson << R"(},"picture2":{"strands":)"
+        << jsonArray(shown.given) << R"(,"picture":)" << jsonOf(shown.longProteins) << R"(},"picture3":{"strands":)"
+        << jsonArray(shown.made.dna) << R"(,"picture":)" << jsonOf(shown.made.image) << R"(,"daughterPicture1":)"
+        << jsonOf(shown.made.daughterImage1) << R"(,"daughterPicture2":)" << jsonOf(shown.made.daughterImage2) << "}}";
+}
+
+void writeJson(std::ostream& out, generation shown, const std::string& strand, int count) {
+    if (shown == generation::list) {
+        walkListCells(strand, count, [&](int number, const listgen::cell& cell) { writeListCell(out, number, cell); });
+    } else {
+        walkTreeCells(strand, count, [&](const treeCellView& cell) { writeTreeCell(out, cell); });
+    }
+    out << "\n]\n";
+}
+
+// The built-in strand's cells grow beside the learner's, one for one.
+void writeCsv(std::ostream& out, generation shown, const std::string& strand, int count) {
+    const std::string builtIn(genes::referenceStrand);
+    if (shown == generation::list) {
+        writeCsvHeader(out, listColumns);
+        listCellSteps builtInCells(builtIn);
+        walkListCells(strand, count, [&](int number, const listgen::cell& cell) {
+            writeCsvRow(out, number, shown, listColumns, csvFields(cell), csvFields(builtInCells.next()));
+        });
+    } else {
+        const std::vector<std::string> columns = treeColumns();
+        writeCsvHeader(out, columns);
+        treeCellSteps builtInCells(builtIn);
+        walkTreeCells(strand, count, [&](const treeCellView& cell) {
+            writeCsvRow(out, cell.number, shown, columns, csvFields(cell), csvFields(builtInCells.next()));
+        });
+    }
 }
 
 }  // namespace
 
 void writeStructuredCells(std::ostream& out, generation shown, const std::string& strand, int count, format form) {
     if (form == format::csv) {
-        out << (shown == generation::list ? listHeader : treeHeader) << "\n";
-    }
-    if (shown == generation::list) {
-        walkListCells(strand, count,
-                      [&](int number, const listgen::cell& cell) { writeListCell(out, number, cell, form); });
+        writeCsv(out, shown, strand, count);
     } else {
-        walkTreeCells(strand, count, [&](const treeCellView& cell) { writeTreeCell(out, cell, form); });
-    }
-    if (form == format::json) {
-        out << "\n]\n";
+        writeJson(out, shown, strand, count);
     }
 }
 

@@ -34,11 +34,12 @@ bool sameEdits(const std::vector<strandEdit>& left, const std::vector<strandEdit
     return true;
 }
 
-experimentCard makeCard(generation shown, int cells, std::vector<strandEdit> edits) {
+experimentCard makeCard(generation shown, int cells, std::vector<strandEdit> edits, std::vector<int> highlighted = {}) {
     experimentCard card;
     card.shown = shown;
     card.cells = cells;
     card.edits = std::move(edits);
+    card.highlighted = std::move(highlighted);
     return card;
 }
 
@@ -64,6 +65,7 @@ TEST_P(CardCode, KeepsItsSetupAndEditsTheBuiltInStrandAsItSays) {
     EXPECT_EQ(read.card.shown, GetParam().card.shown);
     EXPECT_EQ(read.card.cells, GetParam().card.cells);
     EXPECT_TRUE(sameEdits(read.card.edits, GetParam().card.edits)) << code;
+    EXPECT_EQ(read.card.highlighted, GetParam().card.highlighted) << code;
     const lab::parsedStrand strand = lab::editedStrand(read.card.edits);
     EXPECT_EQ(strand.error, "");
     EXPECT_EQ(strand.bases, GetParam().strand);
@@ -83,8 +85,9 @@ const std::vector<cardCase> cardCases = {
     {"Insertion", makeCard(generation::tree, 15, {insertCBefore20}),
      reference.substr(0, 19) + "C" + reference.substr(19)},
     {"Deletion", makeCard(generation::list, 3, {delete33}), reference.substr(0, 32) + reference.substr(33)},
+    {"GenesMarkedAlone", makeCard(generation::list, 7, {}, {0, 7}), reference},
     // Each edit counts its base on the strand as the edits before it left it.
-    {"ThreeEditsInOrder", makeCard(generation::tree, 127, {change19ToA, insertCBefore20, delete33}),
+    {"ThreeEditsInOrder", makeCard(generation::tree, 127, {change19ToA, insertCBefore20, delete33}, {2, 3, 4}),
      reference.substr(0, 18) + "AC" + reference.substr(19, 12) + reference.substr(32)},
 };
 
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardCode, ::testing::ValuesIn(cardCases),
 // Every character of a code's letters and digits changed to every other one, and every two
 // neighbours swapped: each such code is refused.
 TEST(CardCode, CatchesEveryOneWrongCharacterAndEverySwap) {
-    const std::string code = lab::cardCode(makeCard(generation::tree, 15, {change19ToA, insertCBefore20, delete33}));
+    const std::string code =
+        lab::cardCode(makeCard(generation::tree, 15, {change19ToA, insertCBefore20, delete33}, {2, 5}));
     const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*";
     int tried = 0;
     for (std::size_t at = 0; at < code.size(); ++at) {
@@ -150,6 +154,12 @@ const std::vector<refusedCode> refusedCodes = {
     refusedCode{"NotABase", "CS1-L7-S19U-Q",
                 "the card code's part \"S19U\" is no edit: S, I or D, a base number and, for S and I, a letter A, "
                 "C, G or T, as S19A"},
+    refusedCode{"GenesOutOfOrder", "CS1-L7-H32-Q",
+                "the card code's part \"H32\" names the genes to mark: H and gene numbers 0 to 7 in order, as H23"},
+    refusedCode{"NoSuchGene", "CS1-L7-H8-Q",
+                "the card code's part \"H8\" names the genes to mark: H and gene numbers 0 to 7 in order, as H23"},
+    refusedCode{"GenesBeforeAnEdit", "CS1-L7-H2-S19A-Q",
+                "the card code's part \"H2\" marks genes, so it comes last, before the check character"},
     refusedCode{"LongCheck", "CS1-L7-S19A-LL", "the card code ends with one check character, not \"LL\""},
     refusedCode{"WrongCheck", "CS1-L7-S19A-K",
                 "the card code's check character, K, does not fit the rest: a character of the code is mistyped"},
@@ -157,6 +167,13 @@ const std::vector<refusedCode> refusedCodes = {
 
 INSTANTIATE_TEST_SUITE_P(Codes, RefusedCardCode, ::testing::ValuesIn(refusedCodes),
                          [](const auto& shown) { return std::string(shown.param.name); });
+
+TEST(CardGenes, AsTypedAreKeptInOrderOnceEachOrRefused) {
+    EXPECT_EQ(lab::parseHighlightedGenes("4, 2,4").genes, (std::vector<int>{2, 4}));
+    EXPECT_EQ(lab::parseHighlightedGenes("2,8").error, "--highlight takes genes 0 to 7, as 2,3, not \"8\"");
+    EXPECT_EQ(lab::parseHighlightedGenes("23").error, "--highlight takes genes 0 to 7, as 2,3, not \"23\"");
+    EXPECT_EQ(lab::parseHighlightedGenes(",").error, "--highlight takes one or more genes 0 to 7, as 2,3");
+}
 
 TEST(CardEdits, ThatReachPastTheStrandOrLeaveTooFewBasesAreRefused) {
     EXPECT_EQ(lab::editedStrand({{strandEdit::kind::change, 73, 'A'}}).error,

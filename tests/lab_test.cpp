@@ -159,12 +159,23 @@ std::string jsonList(const strings& elements) {
     return "[" + joined(quoted, ",") + "]";
 }
 
-std::string csvRow(int number, const std::vector<strings>& lists) {
-    std::string row = std::to_string(number);
-    for (const strings& list : lists) {
-        row += ",\"" + joined(list, " ") + "\"";
+const strings listColumns = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
+                             "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
+const strings treeColumns = joinedLists(listColumns, {"longProtein1", "longProtein2", "longProtein3"});
+
+// A CSV row: the number, the generation, the lists, and whether they differ from the lists of
+// the built-in strand's cell, and which.
+std::string csvRow(int number, const std::string& generation, const std::vector<strings>& lists,
+                   const std::vector<strings>& builtInLists) {
+    std::string row = std::to_string(number) + ",\"" + generation + "\"";
+    strings differing;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        row += ",\"" + joined(lists[i], " ") + "\"";
+        if (lists[i] != builtInLists[i]) {
+            differing.push_back((generation == "list" ? listColumns : treeColumns)[i]);
+        }
     }
-    return row + "\n";
+    return row + (differing.empty() ? ",\"no\"" : ",\"yes\"") + ",\"" + joined(differing, " ") + "\"\n";
 }
 
 // The products of the seven expressed genes, each `copies` times: as a list cell's eight lists
@@ -205,10 +216,19 @@ std::string jsonGroups(const std::vector<strings>& groups) {
     return "[" + joined(lists, ",") + "]";
 }
 
+// The tree cell's lists in CSV: its strands after replication, its daughters' full picture and
+// its long proteins.
+std::vector<strings> treeCsvLists(const testing_support::strandProducts& first) {
+    std::vector<strings> lists = {{first.strand, first.partner, first.strand, first.partner}};
+    for (const std::vector<strings>& groups : {productLists(first, 10), longProteinGroups(first)}) {
+        lists.insert(lists.end(), groups.begin(), groups.end());
+    }
+    return lists;
+}
+
 std::string expectedForm(const std::string& generation, const std::string& form, int cells,
                          const testing_support::strandProducts& first) {
-    const std::vector<std::string> names = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
-                                            "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
+    const testing_support::strandProducts& builtIn = testing_support::referenceProducts();
     const strings given = {first.strand, first.partner};
     const strings replicated = {first.strand, first.partner, first.strand, first.partner};
     strings rows;
@@ -216,17 +236,13 @@ std::string expectedForm(const std::string& generation, const std::string& form,
         if (generation == "list") {
             const std::vector<strings> lists = listCellLists(number, first);
             strings fields;
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                fields.push_back("\"" + names[i] + "\":" + jsonList(lists[i]));
+            for (std::size_t i = 0; i < listColumns.size(); ++i) {
+                fields.push_back("\"" + listColumns[i] + "\":" + jsonList(lists[i]));
             }
-            rows.push_back(form == "csv" ? csvRow(number, lists)
+            rows.push_back(form == "csv" ? csvRow(number, generation, lists, listCellLists(number, builtIn))
                                          : "{\"cell\":" + std::to_string(number) + "," + joined(fields, ",") + "}");
         } else if (form == "csv") {
-            std::vector<strings> lists = {replicated};
-            for (const std::vector<strings>& groups : {productLists(first, 10), longProteinGroups(first)}) {
-                lists.insert(lists.end(), groups.begin(), groups.end());
-            }
-            rows.push_back(csvRow(number, lists));
+            rows.push_back(csvRow(number, generation, treeCsvLists(first), treeCsvLists(builtIn)));
         } else {
             const std::string fullPicture = "[" + jsonGroups(productLists(first, 10)) + "]";
             rows.push_back("{\"cell\":" + std::to_string(number) + ",\"picture1\":{\"strands\":" + jsonList(given) +
@@ -237,9 +253,8 @@ std::string expectedForm(const std::string& generation, const std::string& form,
         }
     }
     if (form == "csv") {
-        const std::string header = generation == "list"
-                                       ? "cell," + joined(names, ",")
-                                       : "cell," + joined(names, ",") + ",longProtein1,longProtein2,longProtein3";
+        const std::string header = "cell,generation," + joined(generation == "list" ? listColumns : treeColumns, ",") +
+                                   ",differsFromBuiltIn,differsIn";
         return header + "\n" + joined(rows, "");
     }
     return "[\n" + joined(rows, ",\n") + "\n]\n";
@@ -261,6 +276,36 @@ TEST_P(LabStrand, StructuredFormsHoldTheListsAndPicturesItsStrandGives) {
     }
 }
 
+// Which lists of a cell differ from the built-in strand's cell, worked out by hand: every cell
+// holds the strands; gene 0 is read into rnaA, and into rnaB only in the cells on the leftmost
+// path (1, 2, 4, 8); gene 1 into rnaB; gene 2 into proteinA; genes 5 to 7 into nothing.
+TEST(LabCsv, NamesTheListsThatDifferFromTheBuiltInStrandsCell) {
+    struct editCase {
+        std::string edits;
+        strings differsIn;  // for cells 1 to 8
+    };
+    const std::string gene0 = "dna rnaA rnaB";
+    const std::vector<editCase> cases = {
+        {"S4G", {gene0, gene0, "dna rnaA", gene0, "dna rnaA", "dna rnaA", "dna rnaA", gene0}},
+        {"S10A", strings(8, "dna rnaB")},
+        {"S19A", strings(8, "dna proteinA")},
+        {"S50A", strings(8, "dna")},
+    };
+    for (const editCase& tried : cases) {
+        SCOPED_TRACE(tried.edits);
+        const outcome result = runLab({"--edits", tried.edits, "--cells", "8", "--format", "csv"});
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        const std::regex rowEnd(R"re(,"(yes|no)","([a-zA-Z ]*)"\r?\n)re");
+        strings said;
+        for (auto found = std::sregex_iterator(result.out.begin(), result.out.end(), rowEnd);
+             found != std::sregex_iterator(); ++found) {
+            EXPECT_EQ((*found)[1], "yes");
+            said.push_back((*found)[2]);
+        }
+        EXPECT_EQ(said, tried.differsIn);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Strands, LabStrand, ::testing::ValuesIn(strandCases),
                          [](const auto& shown) { return std::string(shown.param.name); });
 
@@ -271,16 +316,21 @@ TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
     const std::string edited = withBase(withInserted(reference, 19, 'A'), 18, "C");
     for (const std::string generation : {"list", "tree"}) {
         SCOPED_TRACE(generation);
-        const outcome setup = runLab({"--generation", generation, "--cells", "5", "--edits", "I20A,S19C", "--setup"});
+        // The genes to mark, given in any order, are kept in order.
+        const outcome setup = runLab(
+            {"--generation", generation, "--cells", "5", "--edits", "I20A,S19C", "--highlight", "4,2", "--setup"});
         EXPECT_EQ(setup.exitStatus, 0) << setup.err;
         const std::string expected = "{\"generation\":\"" + generation + "\",\"cells\":5,\"strand\":\"" + edited +
-                                     "\",\"card\":\"CS1-" + (generation == "list" ? "L" : "T") + "5-I20A-S19C-";
+                                     "\",\"card\":\"CS1-" + (generation == "list" ? "L" : "T") + "5-I20A-S19C-H24-";
         // The setup as expected, up to the code's check character, which card_test checks.
         ASSERT_EQ(setup.out.substr(0, expected.size()), expected) << setup.out;
-        ASSERT_EQ(setup.out.substr(expected.size() + 1), testing_support::asWritten(R"(","edits":["I20A","S19C"]})"
-                                                                                    "\n"))
+        ASSERT_EQ(setup.out.substr(expected.size() + 1),
+                  testing_support::asWritten(R"(","edits":["I20A","S19C"],"highlight":[2,4]})"
+                                             "\n"))
             << setup.out;
-        const std::string code = setup.out.substr(expected.find("CS1-"), std::string("CS1-L5-I20A-S19C-X").size());
+        const std::string code = setup.out.substr(expected.find("CS1-"), std::string("CS1-L5-I20A-S19C-H24-X").size());
+        // The code alone gives the same setup back.
+        EXPECT_EQ(runLab({"--card", code, "--setup"}).out, setup.out);
         const outcome grown = runLab({"--card", code});
         EXPECT_EQ(grown.exitStatus, 0) << grown.err;
         EXPECT_TRUE(grown.out == testing_support::asWritten(
@@ -296,7 +346,8 @@ TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
     const outcome clash = runLab({"--card", "CS1-L7-P", "--cells", "3"});
     EXPECT_EQ(clash.err,
               testing_support::asWritten(
-                  "cellsim_lab: --card sets the kind of cell, the cells and the strand, so it goes without --cells\n"));
+                  "cellsim_lab: --card sets the kind of cell, the cells, the strand and the genes it marks, so it goes "
+                  "without --cells\n"));
 }
 
 TEST(Lab, WithoutOptionsPrintsWhatTheCappedProgramsPrintBeforeTheirPrompt) {
@@ -405,6 +456,9 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"UnknownOption", {"--cell", "3"}, "there is no option \"--cell\" (see --help)"},
         badInput{"NotAnOption", {"tree"}, "\"tree\" is not an option (see --help)"},
         badInput{"UnknownFormat", {"--format", "xml"}, "--format is text, json or csv, not \"xml\""},
+        badInput{"GenesMarkedWithoutASetup",
+                 {"--highlight", "2"},
+                 "--highlight marks genes for a card, so it goes with --setup"},
         badInput{"LabelsOfAStructuredForm",
                  {"--labels", "--format=csv"},
                  "--labels names the lines of the text, so it goes with --format text or json only"}),

@@ -750,6 +750,9 @@ describe(`the lab in ${engine}`, () => {
             document.getElementById('card-maker').open = true;
             set('card-title', words.title);
             set('card-instruction', words.instruction);
+            for (const gene of ['2', '4']) {
+                document.querySelector(`#card-genes input[value="${gene}"]`).checked = true;
+            }
             const click = HTMLAnchorElement.prototype.click;
             HTMLAnchorElement.prototype.click = function () {
                 window.cellsimSavedName = this.download;
@@ -761,7 +764,7 @@ describe(`the lab in ${engine}`, () => {
             const line = document.getElementById('card-code');
             return line.hidden ? null : line.textContent;
         });
-        assert.match(code, /^CS1-T5-S19A-I20C-[0-9A-Z*]$/);
+        assert.match(code, /^CS1-T5-S19A-I20C-H24-[0-9A-Z*]$/);
         // Its QR picture, for a tablet's camera, names the code for those who cannot see it.
         assert.equal(await maker.evaluate(() => document.querySelector('#card-maker [role="img"]')?.getAttribute('aria-label')),
             `A QR picture of the card code ${code}`);
@@ -779,8 +782,19 @@ describe(`the lab in ${engine}`, () => {
             return page.evaluate(() => ({
                 exact: document.getElementById('lab-exact').textContent,
                 generation: document.getElementById('lab-generation').value,
+                // The lines the card marks, by the molecules they name, and the genes marked in the strands.
+                markedLines: [...document.querySelectorAll('#lab-readable .readable-line.marked .label')]
+                    .map((label) => /^\S+ of gene \d/.exec(label.textContent)?.[0] ?? label.textContent),
+                markedGenes: [...document.querySelectorAll('#lab-readable .gene.marked')].length,
             }));
         };
+        // In a tree cell, genes 2 and 4 make proteins in picture 1 and in each daughter's picture;
+        // each of its eight strand lines shows the two genes.
+        const marks = {
+            markedLines: Array(3).fill(['proteins of gene 2', 'proteins of gene 4']).flat(),
+            markedGenes: 16,
+        };
+        const marksOf = ({ markedLines, markedGenes }) => ({ markedLines, markedGenes });
         // A learner types the code, in small letters, on the site.
         const learner = await openPage();
         await learner.waitFor(() => !document.getElementById('lab-open-card').disabled);
@@ -795,6 +809,7 @@ describe(`the lab in ${engine}`, () => {
         let grown = await grownIn(learner);
         assert.equal(grown.generation, 'tree');
         assert.ok(grown.exact === expected, 'the code opened another setup');
+        assert.deepEqual(marksOf(grown), marks);
         // One wrong character is caught, and said under the field.
         await learner.evaluate((typed) => {
             document.getElementById('lab-card-code').value = typed;
@@ -813,12 +828,16 @@ describe(`the lab in ${engine}`, () => {
             return box.hidden ? null : {
                 title: document.getElementById('lab-card-title').textContent,
                 instruction: document.getElementById('lab-card-instruction').textContent,
+                marks: document.getElementById('lab-card-marks').textContent,
                 markup: box.querySelectorAll('img, b').length,
             };
         });
-        assert.deepEqual(shown, { title: `The card: ${title}`, instruction, markup: 0 });
+        assert.deepEqual(shown, {
+            title: `The card: ${title}`, instruction, marks: 'The card marks the lines of genes 2 and 4 in the readable cell.', markup: 0,
+        });
         grown = await grownIn(opened);
         assert.ok(grown.exact === expected, 'the card page set another setup');
+        assert.deepEqual(marksOf(grown), marks);
         assert.equal(await opened.evaluate(() => window.cellsimMarkupRan === true), false, 'the instruction ran as markup');
         await closeWithoutErrors(opened);
     });
@@ -853,6 +872,33 @@ describe(`the lab in ${engine}`, () => {
             const printed = Buffer.from(await page.pdf()).toString('latin1');
             assert.equal(printed.match(/\/Type\s*\/Page\b/g)?.length, 1, 'the record takes more than one page');
         }
+        await closeWithoutErrors(page);
+    });
+
+    test('Save results holds the console\'s CSV byte for byte: a row a cell, each saying what differs from the built-in strand\'s cell', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 9 });
+        await page.waitFor(() => window.cellsimLab.shown === 9);
+        await page.evaluate(() => {
+            const click = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function () {
+                window.cellsimSavedName = this.download;
+                return click.call(this);
+            };
+        });
+        const results = await saved(page, '#lab-save-results');
+        assert.equal(await page.evaluate(() => window.cellsimSavedName), 'cellsim-results-list-9-cells.csv');
+        const onTheConsole = execFileSync(process.execPath,
+            [join(pageFolder, 'site', 'cellsim_lab.js'), '--strand', changed, '--cells', '9', '--format', 'csv'], { encoding: 'latin1' });
+        assert.ok(results === onTheConsole, 'the page saved other bytes than the console writes');
+        // Base 19 is in gene 2, which only protein A is read from: each of the nine cells differs
+        // from the built-in strand's in its strands and that protein alone.
+        const rows = results.split('\n');
+        assert.match(rows[0], /^cell,generation,dna,rnaA,rnaB,proteinA,.*,differsFromBuiltIn,differsIn$/);
+        assert.deepEqual(rows.slice(1, -1).map((row) => /^(\d+),"list",.*,"yes","dna proteinA"$/.exec(row)?.[1]),
+            ['1', '2', '3', '4', '5', '6', '7', '8', '9']);
+        assert.equal(rows.at(-1), '');
+        assert.match(await page.evaluate(() => document.getElementById('lab-status').textContent), /saved as cellsim-results-list-9-cells\.csv/);
         await closeWithoutErrors(page);
     });
 

@@ -32,10 +32,21 @@ async function setupOf(programs, args) {
     return { setup: JSON.parse(result.text) };
 }
 
-// Shows a card's title and instruction above the lab, as text (never as markup).
+// "genes 2, 3 and 4", "gene 2".
+function genesInWords(genes) {
+    const numbers = genes.map(String);
+    return numbers.length === 1 ? `gene ${numbers[0]}` : `genes ${numbers.slice(0, -1).join(', ')} and ${numbers.at(-1)}`;
+}
+
+// What the card marks, in words; empty where it marks nothing.
+const marksInWords = (genes) => (Array.isArray(genes) && genes.length > 0
+    ? `The card marks the lines of ${genesInWords(genes)} in the readable cell.` : '');
+
+// Shows a card's title, instruction and marks above the lab, as text (never as markup).
 function showCard(card) {
     element('lab-card-title').textContent = `The card: ${card.title || 'an experiment'}`;
     element('lab-card-instruction').textContent = card.instruction ?? '';
+    element('lab-card-marks').textContent = marksInWords(card.highlight);
     element('lab-card-box').hidden = false;
 }
 
@@ -53,7 +64,7 @@ async function openCode(programs, event) {
         return;
     }
     setLabSetup(opened.setup, { title: `Card ${opened.setup.card}`, instruction: '' });
-    element('lab-status').textContent = `The card ${opened.setup.card} is set: press Run.`;
+    element('lab-status').textContent = `The card ${opened.setup.card} is set: press Run. ${marksInWords(opened.setup.highlight)}`.trim();
 }
 
 // The name of a card page: cellsim-<its title, in small letters and dashes>.html.
@@ -90,6 +101,10 @@ async function makeCard(programs, event) {
     } else if (lab.edits.length > 0) {
         args.push('--edits', lab.edits.join(','));
     }
+    const genes = [...element('card-genes').querySelectorAll('input:checked')].map((box) => box.value);
+    if (genes.length > 0) {
+        args.push('--highlight', genes.join(','));
+    }
     const result = await setupOf(programs, args);
     if (result.problem) {
         said.textContent = `The card cannot be made: ${result.problem}`;
@@ -105,6 +120,7 @@ async function makeCard(programs, event) {
         pace: lab.pace,
         strand: setup.strand,
         edits: setup.edits,
+        highlight: setup.highlight,
         code: setup.card,
     };
     element('card-qr').replaceChildren();

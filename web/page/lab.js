@@ -4,6 +4,7 @@
 // pictures and, on Compare, the built-in strand's cells beside them.
 import { drawDivisionTree, labMostCells } from './lab_tree.js';
 import { readableLines } from './lab_readable.js';
+import { resultsFileName, saveResults } from './lab_results.js';
 import { growCells, runToEnd } from './lab_runs.js';
 import { couldNotRun } from './program_worker.js';
 import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
@@ -36,6 +37,7 @@ const labButtons = {
     pause: labElement('lab-pause'),
     goOn: labElement('lab-go-on'),
     compare: labElement('lab-compare'),
+    saveResults: labElement('lab-save-results'),
 };
 
 function labSay(text, problem = false) {
@@ -72,7 +74,8 @@ const successors = {
     pause: ['goOn', 'step', 'compare'],
     goOn: ['pause', 'step', 'compare'],
     step: ['pause', 'goOn', 'compare'],
-    compare: ['pause', 'goOn', 'step'],
+    compare: ['pause', 'goOn', 'step', 'saveResults'],
+    saveResults: ['compare', 'pause', 'goOn', 'step'],
 };
 
 function updateButtons() {
@@ -82,6 +85,7 @@ function updateButtons() {
     labButtons.pause.disabled = !more || lab.timer === null;
     labButtons.goOn.disabled = !more || lab.timer !== null;
     labButtons.compare.disabled = run === null || run.comparing;
+    labButtons.saveResults.disabled = run === null || run.saving;
     const focused = Object.keys(successors).find((name) => labButtons[name] === document.activeElement);
     if (focused && labButtons[focused].disabled) {
         const next = successors[focused].find((name) => !labButtons[name].disabled);
@@ -174,7 +178,7 @@ function showSelected() {
     const run = lab.run;
     const number = lab.selected;
     [...labExact.children].forEach((text, at) => text.classList.toggle('chosen', at === number - 1));
-    labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1]) : []));
+    labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1], null, run.marked) : []));
     labReadableHeading.textContent = number > 0 ? `Readable cell: cell ${number}` : 'Readable cell';
     drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();
@@ -244,7 +248,7 @@ function showComparison() {
         box.className = 'comparison-column';
         const title = document.createElement('h4');
         title.textContent = heading;
-        box.append(title, ...readableLines(text, other));
+        box.append(title, ...readableLines(text, other, run.marked));
         return box;
     };
     const yours = run.readable[number - 1];
@@ -290,6 +294,30 @@ async function compare() {
     // The result in view, and the focus on it, where the learner reads on.
     labComparisonHeading.focus();
     labComparisonBox.scrollIntoView({ block: 'start' });
+}
+
+// ---- Save results ----------------------------------------------------------------------------
+
+async function saveTheResults() {
+    const run = lab.run;
+    if (!run || run.saving) {
+        return;
+    }
+    run.saving = true;
+    updateButtons();
+    labSay('cellsim_lab is writing the results.');
+    let problem;
+    try {
+        problem = await saveResults(programs, run);
+    } finally {
+        run.saving = false;
+        if (run === lab.run) {
+            updateButtons();
+        }
+    }
+    if (run === lab.run) {
+        labSay(problem ?? `The results are saved as ${resultsFileName(run)}: a row for each cell, for a spreadsheet.`, problem !== null);
+    }
 }
 
 // ---- The form --------------------------------------------------------------------------------
@@ -352,11 +380,14 @@ export function labSetup() {
 
 // The card the lab was last set by (its title and instruction), for the learner's record.
 let heldCard = null;
+// The genes whose lines the readable cell marks, as that card says.
+let markedGenes = [];
 
 // Sets the lab to grow a setup (a card's, `card` its title and instruction): its kind of cell,
-// cells and strand, and its pace if it has one.
-export function setLabSetup({ generation, cells, pace, strand, edits }, card = null) {
+// cells and strand, its pace if it has one, and the genes whose lines it marks.
+export function setLabSetup({ generation, cells, pace, strand, edits, highlight }, card = null) {
     heldCard = card;
+    markedGenes = Array.isArray(highlight) ? highlight.filter((gene) => Number.isInteger(gene) && gene >= 0 && gene <= 7) : [];
     labElement('lab-generation').value = generation;
     labElement('lab-cells').value = String(cells);
     if (pace !== undefined && [...labElement('lab-pace').options].some((option) => option.value === pace)) {
@@ -425,7 +456,7 @@ async function startLab(event) {
     }
     refuseStrand('');
     const prediction = labElement('lab-prediction').value.trim();
-    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, comparing: false, picturesDrawn: false };
+    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, comparing: false, saving: false, picturesDrawn: false, marked: markedGenes };
     window.cellsimLab = lab;
     if (generation === 'tree') {
         labElement('lab-pictures-box').hidden = false;
@@ -469,6 +500,7 @@ export function startTheLab(given) {
     labButtons.pause.addEventListener('click', pause);
     labButtons.goOn.addEventListener('click', () => goOn());
     labButtons.compare.addEventListener('click', compare);
+    labButtons.saveResults.addEventListener('click', saveTheResults);
     labElement('lab-print-record').addEventListener('click', printRecord);
     labElement('lab-change-base').addEventListener('click', () => editStrand('change'));
     labElement('lab-insert-base').addEventListener('click', () => editStrand('insert'));

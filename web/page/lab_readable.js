@@ -36,7 +36,7 @@ function aminoAcid(code, names) {
 
 // What a line shows after its label, as nodes; `other` is the same line of the other run, or
 // null where there is nothing to compare with.
-function shownNodes(line, other, names) {
+function shownNodes(line, other, names, marked) {
     // The same item of the other run: undefined where nothing is compared, null where it has none.
     const otherOf = (list, at, field) => {
         if (other === null) {
@@ -49,7 +49,7 @@ function shownNodes(line, other, names) {
     case 'strand':
         return line.genes.flatMap((gene, at) => [
             ...(at === 0 ? [] : [' ']),
-            lettersOf(gene, otherOf('genes', at), 'gene'),
+            lettersOf(gene, otherOf('genes', at), marked.includes(at) ? 'gene marked' : 'gene'),
         ]);
     case 'molecules':
     case 'proteins':
@@ -91,16 +91,31 @@ function readFromNodes(line, other) {
     return [', read from ', lettersOf(line.readFrom, other === null ? undefined : other.readFrom ?? null, 'rna')];
 }
 
+// The gene a line's molecules come from, as its label names it first ("proteins of gene 2"), or null.
+const geneOfLabel = (label) => {
+    const found = /\bgene (\d)\b/.exec(label);
+    return found ? Number(found[1]) : null;
+};
+
 // One cell's readable form as elements that wrap; `other`, where given, is the same cell of
-// another run, and the molecules that differ from it are marked.
-export function readableLines(cell, other = null) {
+// another run, and the molecules that differ from it are marked. The lines of the genes in
+// `marked` (a card's), and those genes in each strand, are marked too.
+export function readableLines(cell, other = null, marked = []) {
     const names = new Map(cell.key.map(({ code, name }) => [code, name]));
+    const lineOf = (line, at) => {
+        const otherLine = other ? other.lines[at] ?? {} : null;
+        const element = lineElement(line.depth, line.label, shownNodes(line, otherLine, names, marked),
+            readFromNodes(line, otherLine));
+        if (marked.includes(geneOfLabel(line.label))) {
+            element.classList.add('marked');
+        }
+        return element;
+    };
     return [
         lineElement(0, `Cell ${cell.cell}`, null),
         ...cell.lines.map((line, at) => (line.shows === 'heading'
             ? lineElement(line.depth, `${line.label}:`, null)
-            : lineElement(line.depth, line.label, shownNodes(line, other ? other.lines[at] ?? {} : null, names),
-                readFromNodes(line, other ? other.lines[at] ?? {} : null)))),
+            : lineOf(line, at))),
         // The key lists the codes of each cell by itself: it lines up with nothing.
         lineElement(1, 'key', [cell.key.map(({ code, name }) => `${code} ${name}`).join(', ')]),
     ];

@@ -4,7 +4,7 @@ import { couldNotRun, programWorker } from './program_worker.js';
 import { status } from './program_facts.js';
 
 // Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
-// all it writes.
+// all it writes, as text and as the bytes themselves.
 export function runToEnd(programs, name, args) {
     return new Promise((resolve) => {
         const pieces = [];
@@ -25,7 +25,7 @@ export function runToEnd(programs, name, args) {
                 },
                 exit(status) {
                     const text = pieces.map((bytes) => new TextDecoder('latin1').decode(bytes)).join('');
-                    end({ status, text, errors });
+                    end({ status, text, errors, bytes: pieces });
                 },
                 failed(what) {
                     end({ failed: what });

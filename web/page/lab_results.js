@@ -1,0 +1,27 @@
+// Save results: the cells of the lab's run as cellsim_lab writes them for a spreadsheet
+// (--format csv), byte for byte as on a console: a header row, then one row a cell with its
+// number, its kind, its lists, and whether (and where) it differs from the built-in strand's
+// cell of the same number.
+import { offerDownload } from './download.js';
+import { runToEnd } from './lab_runs.js';
+import { status } from './program_facts.js';
+import { couldNotRun } from './program_worker.js';
+
+// The file a run's results are saved as: cellsim-results-<kind>-<cells>-cells.csv.
+export const resultsFileName = ({ generation, cells }) => `cellsim-results-${generation}-${cells}-cells.csv`;
+
+// Offers the run's results as a file; returns why they cannot be saved, or null once offered.
+// A run that did not end as it should (memory ran out) is not saved half-written.
+export async function saveResults(programs, run) {
+    const args = ['--generation', run.generation, '--strand', run.strand, '--cells', String(run.cells), '--format', 'csv'];
+    const result = await runToEnd(programs, 'cellsim_lab', args);
+    if (result.failed) {
+        return couldNotRun('cellsim_lab', result.failed);
+    }
+    if (result.status !== status.ended) {
+        const why = result.errors.trim().replace(/^cellsim_lab: /, '') || `status ${result.status}`;
+        return `The results could not be made: ${why}. Try fewer cells.`;
+    }
+    offerDownload(new Blob(result.bytes, { type: 'text/csv;charset=utf-8' }), resultsFileName(run));
+    return null;
+}
