@@ -50,10 +50,14 @@ std::string readyCardsTable() {
         {"A frameshift: base 20 left out", {generation::list, 7, {{strandEdit::kind::remove, 20, 'A'}}, {2, 3, 4}}},
     }};
     std::string table =
-        "| card | its code | gene 2 | gene 3 | gene 4 |\n"
-        "|--------------------|--------------------|--------------|--------------|--------------|\n";
+        "| card | its code | to scan | gene 2 | gene 3 | gene 4 |\n"
+        "|--------------------|------------|----------|--------------|--------------|--------------|\n";
+    int number = 0;
     for (const readyCard& ready : cards) {
-        table += "| " + std::string(ready.name) + " | `" + cardCode(ready.card) + "` |" +
+        const std::string code = cardCode(ready.card);
+        // The QR pictures are made from the codes in this table (docs/card_pictures.mjs), in order.
+        table += "| " + std::string(ready.name) + " | `" + code + "` | ![A QR picture of the card code " + code +
+                 "](pictures/cards/card-" + std::to_string(++number) + ".svg){width=2.4cm} |" +
                  changes(editedStrand(ready.card.edits).bases) + "\n";
     }
     return table;

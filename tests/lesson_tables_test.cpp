@@ -97,15 +97,15 @@ TEST(LessonTables, ThePrintedCellBreaksLongLinesAfterTheirLabelsAndKeepsEveryWor
 TEST(LessonTables, TheReadyCardsOpenAndSayWhatLearnersFind) {
     const std::string table = lab::readyCardsTable();
     for (const char* const expected : {
-             "| A changed protein: base 19 becomes A | `CS1-L7-S19A-",
-             "` | `HIK` → `YIK` | `LMN`, the same | `PQR`, the same |",
-             "| `CS1-L7-S21A-",
-             "` | `HIK`, the same | `LMN`, the same | `PQR`, the same |",
-             "| `CS1-L7-S28A-S29T-",
-             "` | `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
-             "| `CS1-L7-I20A-",
-             "` | `HIK` → `LHK` | `LMN` → `TNE` |",
-             "| `CS1-L7-D20-",
+             "| A changed protein: base 19 becomes A | `CS1-L7-S19A-H2-",
+             "card-1.svg){width=2.4cm} | `HIK` → `YIK` | `LMN`, the same | `PQR`, the same |",
+             "| `CS1-L7-S21A-H2-",
+             "card-2.svg){width=2.4cm} | `HIK`, the same | `LMN`, the same | `PQR`, the same |",
+             "| `CS1-L7-S28A-S29T-H3-",
+             "card-3.svg){width=2.4cm} | `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
+             "| `CS1-L7-I20A-H234-",
+             "card-4.svg){width=2.4cm} | `HIK` → `LHK` | `LMN` → `TNE` |",
+             "| `CS1-L7-D20-H234-",
          }) {
         EXPECT_NE(table.find(expected), std::string::npos) << expected << "\n" << table;
     }
@@ -118,6 +118,11 @@ TEST(LessonTables, TheReadyCardsOpenAndSayWhatLearnersFind) {
             EXPECT_EQ(lab::parseCardCode(code).error, "") << code;
             EXPECT_LE(code.size(), 40u);
             ++opened;
+            // Its QR picture is named by its place and described by its code.
+            EXPECT_NE(row.find("` | ![A QR picture of the card code " + code + "](pictures/cards/card-" +
+                               std::to_string(opened) + ".svg)"),
+                      std::string::npos)
+                << row;
         }
     }
     EXPECT_EQ(opened, 5);

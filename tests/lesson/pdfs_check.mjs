@@ -6,10 +6,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import process from 'node:process';
+import jsQR from 'jsqr';
+import { PNG } from 'pngjs';
 
 const folder = process.env.CELLSIM_LESSON;
 const a4 = { width: 595.28, height: 841.89 };
@@ -157,4 +160,34 @@ test('guide.pdf: the contents give each section\'s page', () => {
     const contents = run('pdftotext', '-layout', '-f', '1', '-l', '2', join(folder, 'guide.pdf'), '-');
     assert.match(contents, /What the programs simulate[ .]*\d+/);
     assert.match(contents, /Glossary[ .]*\d+/);
+});
+
+// A teacher's camera reads each ready card's QR picture off the printed notes: every page is
+// rendered at 150 dpi and read in overlapping bands, each as tall as a row of the table, so that
+// a band holds one picture whole; the codes read are exactly those of the notes, each once.
+test('teachers.pdf: the ready cards\' QR pictures, as printed, read as their codes', () => {
+    const notes = readFileSync(join(docsFolder, 'teachers.md'), 'utf8');
+    const block = /<!-- ready cards -->([\s\S]*?)<!-- \/ready cards -->/.exec(notes)[1];
+    const codes = [...block.matchAll(/^\|[^`\n]*`(CS[^`]+)`/gm)].map(([, code]) => code);
+    assert.equal(codes.length, 5);
+    const images = mkdtempSync(join(tmpdir(), 'cellsim-qr-'));
+    try {
+        run('pdftoppm', '-r', '150', '-gray', '-png', join(folder, 'teachers.pdf'), join(images, 'page'));
+        const read = new Set();
+        for (const file of readdirSync(images)) {
+            const page = PNG.sync.read(readFileSync(join(images, file)));
+            const band = Math.round((32 / 25.4) * 150);
+            for (let top = 0; top + band <= page.height; top += Math.round(band / 4)) {
+                const pixels = new Uint8ClampedArray(page.data.buffer, page.data.byteOffset + top * page.width * 4, band * page.width * 4);
+                const found = jsQR(pixels, page.width, band, { inversionAttempts: 'dontInvert' });
+                // A band of text alone may pass for an empty code; that is no picture read.
+                if (found && found.data !== '') {
+                    read.add(found.data);
+                }
+            }
+        }
+        assert.deepEqual([...read].sort(), [...codes].sort());
+    } finally {
+        rmSync(images, { recursive: true, force: true });
+    }
 });
