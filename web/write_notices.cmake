@@ -10,6 +10,7 @@ set(fit ${npm_modules}/@xterm/addon-fit)
 set(viz ${npm_modules}/@viz-js/viz)
 set(qrcode ${npm_modules}/qrcode)
 set(dijkstra ${npm_modules}/dijkstrajs)
+set(fflate ${npm_modules}/fflate)
 function(cellsim_package_version folder variable)
     file(READ ${folder}/package.json package)
     string(JSON version GET "${package}" version)
@@ -24,6 +25,9 @@ cellsim_package_version(${qrcode} qrcode_version)
 cellsim_package_version(${dijkstra} dijkstra_version)
 file(READ ${qrcode}/license qrcode_licence)
 file(READ ${dijkstra}/LICENSE.md dijkstra_licence)
+# and packs a card page into a ZIP with fflate.
+cellsim_package_version(${fflate} fflate_version)
+file(READ ${fflate}/LICENSE fflate_licence)
 # Viz.js, which draws the lab's pictures, holds Graphviz and Expat compiled in.
 cellsim_package_version(${viz} viz_version)
 file(READ ${viz_licence_file} viz_licence)
@@ -43,6 +47,8 @@ file(WRITE ${out}
      "${qrcode_licence}\n\n"
      "== In page.js: dijkstrajs ${dijkstra_version}, https://github.com/tcort/dijkstrajs (MIT)\n\n"
      "${dijkstra_licence}\n\n"
+     "== In page.js: fflate ${fflate_version}, https://github.com/101arrowz/fflate (MIT)\n\n"
+     "${fflate_licence}\n\n"
      "== viz-global.js: @viz-js/viz ${viz_version}, https://github.com/mdaines/viz-js (MIT), with\n"
      "Graphviz (Eclipse Public License 1.0) and Expat (MIT) compiled in\n\n"
      "${viz_licence}\n"

@@ -770,6 +770,15 @@ describe(`the lab in ${engine}`, () => {
             `A QR picture of the card code ${code}`);
         const cardPage = await saved(maker, '#card-save');
         assert.equal(await maker.evaluate(() => window.cellsimSavedName), 'cellsim-shift-b-it-b.html');
+        // Where a school's computers refuse a page, the same page comes in a ZIP.
+        const zipped = await saved(maker, '#card-save-zip');
+        assert.equal(await maker.evaluate(() => window.cellsimSavedName), 'cellsim-shift-b-it-b.zip');
+        const zipFolder = mkdtempSync(join(tmpdir(), 'cellsim-card-zip-'));
+        cleanUps.push(() => rmSync(zipFolder, { recursive: true, force: true }));
+        writeFileSync(join(zipFolder, 'card.zip'), zipped, 'latin1');
+        assert.equal(execFileSync('unzip', ['-Z1', join(zipFolder, 'card.zip')], { encoding: 'utf8' }), 'cellsim-shift-b-it-b.html\n');
+        assert.ok(execFileSync('unzip', ['-p', join(zipFolder, 'card.zip')], { encoding: 'latin1', maxBuffer: 1 << 26 }) === cardPage,
+            'the ZIP holds another page');
         await closeWithoutErrors(maker);
 
         // On the console, the code alone grows the cells the rules give.

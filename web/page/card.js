@@ -3,6 +3,7 @@
 // with the card inside); a learner types the code, or opens the card page, and the lab is set
 // as the card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
 // page and the console agree on every card.
+import { strToU8, zipSync } from 'fflate';
 import QRCode from 'qrcode';
 import { offerDownload } from './download.js';
 import { labSetup, setLabSetup } from './lab.js';
@@ -94,6 +95,7 @@ async function makeCard(programs, event) {
     made = null;
     codeLine.hidden = true;
     element('card-save').disabled = true;
+    element('card-save-zip').disabled = true;
     const lab = labSetup();
     const args = ['--generation', lab.generation, '--cells', String(lab.cells)];
     if (lab.edits === null) {
@@ -133,10 +135,12 @@ async function makeCard(programs, event) {
         said.textContent = 'The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.';
     }
     element('card-save').disabled = false;
+    element('card-save-zip').disabled = false;
 }
 
-// Saves the card page: this one-file page, as it was loaded, with the card inside.
-function saveCardPage(pageSource) {
+// Saves the card page: this one-file page, as it was loaded, with the card inside; `zipped`,
+// packed in a ZIP of its own name, for schools whose computers refuse to download a page.
+function saveCardPage(pageSource, zipped) {
     if (!made) {
         return;
     }
@@ -146,7 +150,13 @@ function saveCardPage(pageSource) {
     }
     const card = /<script id="cellsim-card" type="application\/json">[\s\S]*?<\/script>/;
     const html = pageSource.replace(card, () => `<script id="cellsim-card" type="application/json">${scriptSafeJson(made)}</script>`);
-    offerDownload(new Blob([html], { type: 'text/html' }), cardPageName(made.title));
+    const name = cardPageName(made.title);
+    if (zipped) {
+        const zip = zipSync({ [name]: strToU8(html) }, { level: 9 });
+        offerDownload(new Blob([zip], { type: 'application/zip' }), name.replace(/\.html$/, '.zip'));
+    } else {
+        offerDownload(new Blob([html], { type: 'text/html' }), name);
+    }
 }
 
 // The card this page holds, if it is a card page: the lab is set as it says.
@@ -174,7 +184,8 @@ function openHeldCard() {
 export function startCards(programs, pageSource) {
     element('lab-card-opener').addEventListener('submit', (event) => openCode(programs, event));
     element('card-maker-form').addEventListener('submit', (event) => makeCard(programs, event));
-    element('card-save').addEventListener('click', () => saveCardPage(pageSource));
+    element('card-save').addEventListener('click', () => saveCardPage(pageSource, false));
+    element('card-save-zip').addEventListener('click', () => saveCardPage(pageSource, true));
     element('lab-open-card').disabled = false;
     element('card-make').disabled = false;
     openHeldCard();
