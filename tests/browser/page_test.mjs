@@ -860,8 +860,11 @@ describe(`the lab in ${engine}`, () => {
         }, prediction);
         await growInLab(page);
         await page.waitFor(() => window.cellsimLab.shown === 7);
-        await page.click('#lab-compare');
+        // After Run, without Compare, the prediction stands beside what changed.
         await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        assert.equal(await page.evaluate(() => document.getElementById('lab-comparison-box').hidden), true);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
         const record = await page.evaluate(() => ({
             text: document.getElementById('lab-record').innerText,
             markup: document.querySelectorAll('#lab-record b').length,

@@ -259,9 +259,29 @@ function showComparison() {
     labComparisonBox.hidden = false;
 }
 
+// The built-in strand's cells for `run`, grown once however often Compare or the record ask.
+function builtInCellsOf(run) {
+    run.builtInGrowing ??= growCells(programs, builtInStrand, run.generation, run.cells);
+    return run.builtInGrowing;
+}
+
+// The learner's record of `run`: the prediction beside what changed in cell 1.
+function recordOf(run, builtIn) {
+    showRecord({ prediction: run.prediction, card: heldCard, yours: run.readable[0], builtIn: builtIn.readable[0] });
+}
+
+// Where the learner wrote a prediction, the record shows it beside what changed once the run
+// is grown, without Compare; nothing moves the focus meanwhile.
+async function recordAfterRun(run) {
+    const builtIn = await builtInCellsOf(run);
+    if (run === lab.run && builtIn.exact && builtIn.readable.length > 0 && labElement('lab-record-box').hidden) {
+        recordOf(run, builtIn);
+    }
+}
+
 async function compare() {
     const run = lab.run;
-    if (!run || run.builtIn || run.comparing) {
+    if (!run || run.comparing) {
         return;
     }
     // One comparison at a time: the button stays disabled until this one has its answer.
@@ -270,7 +290,7 @@ async function compare() {
     labSay('Growing the built-in strand\'s cells to compare.');
     let builtIn;
     try {
-        builtIn = await growCells(programs, builtInStrand, run.generation, run.cells);
+        builtIn = await builtInCellsOf(run);
     } finally {
         run.comparing = false;
         if (run === lab.run) {
@@ -281,6 +301,8 @@ async function compare() {
         return;
     }
     if (!builtIn.exact) {
+        // The next press tries again.
+        run.builtInGrowing = null;
         labSay(builtIn.problem ?? builtIn.refused, true);
         return;
     }
@@ -290,7 +312,7 @@ async function compare() {
     run.builtIn = builtIn;
     labSay(`Compared below: in cell ${lab.selected}, the bases and amino acids your strand changed are marked.`);
     showComparison();
-    showRecord({ prediction: run.prediction, card: heldCard, yours: run.readable[0], builtIn: builtIn.readable[0] });
+    recordOf(run, builtIn);
     // The result in view, and the focus on it, where the learner reads on.
     labComparisonHeading.focus();
     labComparisonBox.scrollIntoView({ block: 'start' });
@@ -456,11 +478,14 @@ async function startLab(event) {
     }
     refuseStrand('');
     const prediction = labElement('lab-prediction').value.trim();
-    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, comparing: false, saving: false, picturesDrawn: false, marked: markedGenes };
+    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, builtInGrowing: null, comparing: false, saving: false, picturesDrawn: false, marked: markedGenes };
     window.cellsimLab = lab;
     if (generation === 'tree') {
         labElement('lab-pictures-box').hidden = false;
         drawPictures(strand);
+    }
+    if (prediction) {
+        recordAfterRun(lab.run);
     }
     labSay(grown.exact.length === 1 ? 'One cell grown; showing it.' : `${grown.exact.length} cells grown; showing them one by one.`);
     if (pace() === 0) {
