@@ -56,9 +56,10 @@ std::string readyCardsTable() {
     for (const readyCard& ready : cards) {
         const std::string code = cardCode(ready.card);
         // The QR pictures are made from the codes in this table (docs/card_pictures.mjs), in order.
-        table += "| " + std::string(ready.name) + " | `" + code + "` | ![A QR picture of the card code " + code +
-                 "](pictures/cards/card-" + std::to_string(++number) + ".svg){width=2.4cm} |" +
-                 changes(editedStrand(ready.card.edits).bases) + "\n";
+        table += "| " + std::string(ready.name) + " | `" + code + "` | ";
+        table += "![A QR picture of the card code " + code + "](pictures/cards/card-" + std::to_string(++number) +
+                 ".svg){width=2.4cm} |";
+        table += changes(editedStrand(ready.card.edits).bases) + "\n";
     }
     return table;
 }
