@@ -279,24 +279,28 @@ async function recordAfterRun(run) {
     }
 }
 
+// Does `work` for `run` with its `busy` flag set ('comparing' or 'saving'), so that the button
+// that started it stays disabled until it has its answer.
+async function whileBusy(run, busy, work) {
+    run[busy] = true;
+    updateButtons();
+    try {
+        return await work();
+    } finally {
+        run[busy] = false;
+        if (run === lab.run) {
+            updateButtons();
+        }
+    }
+}
+
 async function compare() {
     const run = lab.run;
     if (!run || run.comparing) {
         return;
     }
-    // One comparison at a time: the button stays disabled until this one has its answer.
-    run.comparing = true;
-    updateButtons();
     labSay('Growing the built-in strand\'s cells to compare.');
-    let builtIn;
-    try {
-        builtIn = await builtInCellsOf(run);
-    } finally {
-        run.comparing = false;
-        if (run === lab.run) {
-            updateButtons();
-        }
-    }
+    const builtIn = await whileBusy(run, 'comparing', () => builtInCellsOf(run));
     if (run !== lab.run) {
         return;
     }
@@ -325,18 +329,8 @@ async function saveTheResults() {
     if (!run || run.saving) {
         return;
     }
-    run.saving = true;
-    updateButtons();
     labSay('cellsim_lab is writing the results.');
-    let problem;
-    try {
-        problem = await saveResults(programs, run);
-    } finally {
-        run.saving = false;
-        if (run === lab.run) {
-            updateButtons();
-        }
-    }
+    const problem = await whileBusy(run, 'saving', () => saveResults(programs, run));
     if (run === lab.run) {
         labSay(problem ?? `The results are saved as ${resultsFileName(run)}: a row for each cell, for a spreadsheet.`, problem !== null);
     }
