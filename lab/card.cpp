@@ -3,8 +3,10 @@
 #include "genes/reference_strand.h"
 #include "runtime/shown_text.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lab {
@@ -53,14 +55,49 @@ int smallNumber(const std::string& digits) {
     return value;
 }
 
-bool isBase(char character) {
-    return character == 'A' || character == 'C' || character == 'G' || character == 'T';
+// Characters that word processors, mail and web pages put where a code had a blank or a
+// dash, in UTF-8: a code pasted from them reads as typed.
+constexpr std::array<std::string_view, 4> blankLookalikes = {
+    "\xc2\xa0",      // no-break space
+    "\xe2\x80\x87",  // figure space
+    "\xe2\x80\xaf",  // narrow no-break space
+    "\xe2\x81\xa0",  // word joiner
+};
+constexpr std::array<std::string_view, 6> dashLookalikes = {
+    "\xe2\x80\x90",  // hyphen
+    "\xe2\x80\x91",  // no-break hyphen
+    "\xe2\x80\x92",  // figure dash
+    "\xe2\x80\x93",  // en dash
+    "\xe2\x80\x94",  // em dash
+    "\xe2\x88\x92",  // minus sign
+};
+
+// How many bytes at the start of `text` are one of `lookalikes`; 0 where none is.
+template <std::size_t count>
+std::size_t lookalikeAt(std::string_view text, const std::array<std::string_view, count>& lookalikes) {
+    for (const std::string_view lookalike : lookalikes) {
+        if (text.substr(0, lookalike.size()) == lookalike) {
+            return lookalike.size();
+        }
+    }
+    return 0;
 }
 
-// The code without blanks, in capitals.
-std::string normalised(const std::string& typed) {
+// The code without blanks, with plain dashes, in capitals.
+std::string normalised(std::string_view typed) {
     std::string text;
-    for (const char character : typed) {
+    while (!typed.empty()) {
+        if (const std::size_t blank = lookalikeAt(typed, blankLookalikes); blank > 0) {
+            typed.remove_prefix(blank);
+            continue;
+        }
+        if (const std::size_t dash = lookalikeAt(typed, dashLookalikes); dash > 0) {
+            text += '-';
+            typed.remove_prefix(dash);
+            continue;
+        }
+        const char character = typed.front();
+        typed.remove_prefix(1);
         if (character == ' ' || character == '\t') {
             continue;
         }
@@ -159,6 +196,16 @@ parsedCard parseCardCode(const std::string& typed) {
         return parsed;
     }
     const std::vector<std::string> parts = partsOf(code, "-");
+    if (parts.back().empty()) {
+        parsed.error = "the card code ends with a dash: its last part is the check character, as CS1-L7-S19A-L";
+        return parsed;
+    }
+    for (std::size_t at = 1; at + 1 < parts.size(); ++at) {
+        if (parts[at].empty()) {
+            parsed.error = "the card code has two dashes together, after " + runtime::quotedSafely(parts[at - 1]);
+            return parsed;
+        }
+    }
     const std::string& format = parts.front();
     if (format.size() < 3 || format.compare(0, 2, "CS") != 0 || smallNumber(format.substr(2)) == 0) {
         parsed.error = "the card code starts with CS and its format, as CS1, not " + runtime::quotedSafely(format);
@@ -175,7 +222,7 @@ parsedCard parseCardCode(const std::string& typed) {
         return parsed;
     }
     const std::string& setup = parts[1];
-    const int cells = setup.empty() ? 0 : smallNumber(setup.substr(1));
+    const int cells = setup.empty() ? 0 : cellCount(setup.substr(1));
     if ((setup.empty() || (setup.front() != 'L' && setup.front() != 'T')) || cells == 0) {
         parsed.error = "the card code's second part, " + runtime::quotedSafely(setup) +
                        ", is L or T (list or tree cells) and how many cells, as L7";

@@ -71,11 +71,18 @@ void walkListCells(const std::string& strand, int count, const std::function<voi
 
 void walkTreeCells(const std::string& strand, int count, const std::function<void(const treeCellView&)>& visit) {
     treeCellSteps steps(strand);
-    visit(steps.next());
+    // A division hands on two cells: the first is whole once the second is begun.
+    int begun = 0;
+    const runtime::cellsBegunCounted counted(&begun);
+    const auto handOnNext = [&] {
+        begun = steps.made() + 1;
+        visit(steps.next());
+    };
+    handOnNext();
     while (steps.made() < count) {
         runtime::betweenCells(static_cast<unsigned long long>(steps.made()));
-        visit(steps.next());
-        visit(steps.next());
+        handOnNext();
+        handOnNext();
     }
     runtime::markWholeCells(static_cast<unsigned long long>(steps.made()));
 }

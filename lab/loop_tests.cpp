@@ -4,6 +4,7 @@
 #include "listgen/continuation.h"
 #include "runtime/between_cells.h"
 #include "runtime/whole_cells.h"
+#include "treegen/cell.h"
 #include "treegen/continuation.h"
 
 #include <cstddef>
@@ -40,8 +41,10 @@ bool keepDividing(std::size_t queued, std::size_t /*maximumQueued*/) {
 
 namespace treegen {
 
-// Every division makes two cells, which print as they are made.
+// Every division makes two cells, which print as they are made: every cell before the last one
+// begun is whole.
 bool keepDividing(int cellsMade, std::size_t /*maximumQueued*/) {
+    runtime::countCellsBegunIn(&cell::Number);
     runtime::markWholeCells(static_cast<unsigned long long>(cellsMade));
     if (cellsMade >= lab::cellsWanted) {
         return false;

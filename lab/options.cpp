@@ -26,10 +26,6 @@ char upperCase(char character) {
     return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
 }
 
-bool isBase(char character) {
-    return character == 'A' || character == 'C' || character == 'G' || character == 'T';
-}
-
 // A character that is not a base, as a message names it: a printable ASCII one in quotes,
 // any other by its code point (U+00A0 for a no-break space), or a byte that starts no UTF-8
 // character by its value. Nothing of it reaches the terminal raw.
@@ -52,24 +48,6 @@ std::string characterName(const std::string& text, std::size_t at) {
     }
     (void)std::snprintf(name.data(), name.size(), "U+%04lX", codePoint);
     return name.data();
-}
-
-// A count of cells: digits only, from 1 to the largest int. Returns 0 when it is not one.
-int cellCount(const std::string& text) {
-    if (text.empty()) {
-        return 0;
-    }
-    long long value = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9') {
-            return 0;
-        }
-        value = value * 10 + (digit - '0');
-        if (value > std::numeric_limits<int>::max()) {
-            return 0;
-        }
-    }
-    return static_cast<int>(value);
 }
 
 // Takes the value of one of the options that have one; returns what is wrong with it, or
@@ -135,6 +113,13 @@ std::string clashes(const runtime::commandLine& read) {
             }
         }
     }
+    if (read.has("--setup")) {
+        for (const char* const shown : {"--format", "--labels"}) {
+            if (read.has(shown)) {
+                return std::string("--setup prints the setup and grows no cells, so it goes without ") + shown;
+            }
+        }
+    }
     if (read.has("--highlight") && !read.has("--setup")) {
         return "--highlight marks genes for a card, so it goes with --setup";
     }
@@ -154,6 +139,27 @@ std::string takeCells(const std::string& value, labOptions& options) {
 }
 
 }  // namespace
+
+bool isBase(char character) {
+    return character == 'A' || character == 'C' || character == 'G' || character == 'T';
+}
+
+int cellCount(const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    long long value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return 0;
+        }
+        value = value * 10 + (digit - '0');
+        if (value > std::numeric_limits<int>::max()) {
+            return 0;
+        }
+    }
+    return static_cast<int>(value);
+}
 
 parsedStrand parseStrand(const std::string& typed) {
     parsedStrand result;

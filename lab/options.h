@@ -64,6 +64,13 @@ struct parsedStrand {
 };
 [[nodiscard]] parsedStrand parseStrand(const std::string& typed);
 
+// Whether a character is one of the bases A, C, G and T, in capitals.
+[[nodiscard]] bool isBase(char character);
+
+// A count of cells as --cells and a card's code write it: digits only, from 1 to the largest
+// int. Returns 0 when it is not one.
+[[nodiscard]] int cellCount(const std::string& text);
+
 // What --help prints.
 std::string helpText();
 

@@ -80,15 +80,25 @@ public:
 
     [[nodiscard]] unsigned long long outputTaken() const { return output ? output->buffer().taken() : 0; }
 
-    // The last whole cell: the latest mark's, or the one printed since where a cell is
-    // printed whole once begun.
-    [[nodiscard]] unsigned long long lastCellPrinted() const {
+    // The last cell the loop tests saw whole: the latest mark's, or the one printed since
+    // where a cell is printed whole once begun.
+    [[nodiscard]] unsigned long long lastCellMarked() const {
         const wholeCellsMark latestMark = latestWholeCellsMark();
         const bool printedSinceMark = outputTaken() > latestMark.outputTaken;
         return latestMark.cells + (printing_ == cellPrinting::wholeAtDivision && printedSinceMark ? 1 : 0);
     }
 
-    [[nodiscard]] bool printedAllItWanted() const { return cellsWanted_ != 0 && lastCellPrinted() >= cellsWanted_; }
+    // The last cell printed whole: as marked, or, where cells print while they are made, the
+    // one before the last cell begun since (a division makes two).
+    [[nodiscard]] unsigned long long lastCellPrinted() const {
+        const unsigned long long marked = lastCellMarked();
+        const unsigned long long byCount = printing_ == cellPrinting::whileMade ? cellsWholeByCountBegun() : 0;
+        return byCount > marked ? byCount : marked;
+    }
+
+    // Done once a loop test has seen every cell asked for: tree cells come in pairs, so the
+    // one asked for may be whole while its sibling is still being made.
+    [[nodiscard]] bool printedAllItWanted() const { return cellsWanted_ != 0 && lastCellMarked() >= cellsWanted_; }
 
     // Made once the new-handler is in place: under a tight limit even the buffer's allocation
     // can fail, and that too is memory running out.

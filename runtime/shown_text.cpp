@@ -42,7 +42,12 @@ std::string shownSafely(std::string_view typed) {
 }
 
 std::string quotedSafely(std::string_view typed) {
-    return '"' + shownSafely(typed) + '"';
+    std::size_t length = 0;
+    for (std::size_t characters = 0; length < typed.size() && characters < mostQuotedCharacters; ++characters) {
+        length += firstCharacter(typed.substr(length)).bytes;
+    }
+    const bool cut = length < typed.size();
+    return '"' + shownSafely(typed.substr(0, length)) + (cut ? "...\"" : "\"");
 }
 
 }  // namespace runtime

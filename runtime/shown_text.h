@@ -25,7 +25,10 @@ struct shownCharacter {
 // All of `typed`, each character shown as above.
 [[nodiscard]] std::string shownSafely(std::string_view typed);
 
-// The same in double quotes, as a message quotes what a user typed.
+// The same in double quotes, as a message quotes what a user typed: the first
+// `mostQuotedCharacters` characters, and "..." where more followed, so that a pasted page of
+// text is not repeated back whole.
+constexpr std::size_t mostQuotedCharacters = 40;
 [[nodiscard]] std::string quotedSafely(std::string_view typed);
 
 }  // namespace runtime

@@ -6,6 +6,7 @@ namespace {
 struct markKeeping {
     wholeCellsMark latest;
     outputMeasure measure = nullptr;
+    const int* begun = nullptr;
 };
 
 // Program-wide because the loop tests, whose form the drivers fix, reach it only this way.
@@ -27,8 +28,16 @@ wholeCellsMark latestWholeCellsMark() {
     return marks.latest;
 }
 
+void countCellsBegunIn(const int* begun) {
+    marks.begun = begun;
+}
+
+unsigned long long cellsWholeByCountBegun() {
+    return marks.begun != nullptr && *marks.begun > 0 ? static_cast<unsigned long long>(*marks.begun) - 1 : 0;
+}
+
 void measureOutputAtMarks(outputMeasure measure) {
-    marks = markKeeping{wholeCellsMark{}, measure};
+    marks = markKeeping{wholeCellsMark{}, measure, nullptr};
 }
 
 }  // namespace runtime

@@ -76,6 +76,15 @@ TEST_P(CardCode, KeepsItsSetupAndEditsTheBuiltInStrandAsItSays) {
         loose += static_cast<char>(character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character);
     }
     EXPECT_EQ(lab::parseCardCode(loose).error, "") << loose;
+    // Pasted from a word processor or a web page: its dashes and blanks look alike but are
+    // other characters.
+    for (const std::string dash : {"\xe2\x80\x91", "\xe2\x80\x93", "\xe2\x88\x92"}) {
+        std::string pasted = "\xc2\xa0";
+        for (const char character : code) {
+            pasted += character == '-' ? dash : std::string(1, character);
+        }
+        EXPECT_EQ(lab::parseCardCode(pasted + "\xe2\x80\xaf").error, "") << pasted;
+    }
 }
 
 const std::vector<cardCase> cardCases = {
@@ -87,6 +96,10 @@ const std::vector<cardCase> cardCases = {
     {"Deletion", makeCard(generation::list, 3, {delete33}), reference.substr(0, 32) + reference.substr(33)},
     {"GenesMarkedAlone", makeCard(generation::list, 7, {}, {0, 7}), reference},
     // Each edit counts its base on the strand as the edits before it left it.
+    // Any count of cells the lab grows, as --setup writes it.
+    {"TenThousandCells", makeCard(generation::list, 10000, {change19ToA}),
+     reference.substr(0, 18) + "A" + reference.substr(19)},
+    {"MostCells", makeCard(generation::tree, 2147483647, {}), reference},
     {"ThreeEditsInOrder", makeCard(generation::tree, 127, {change19ToA, insertCBefore20, delete33}, {2, 3, 4}),
      reference.substr(0, 18) + "AC" + reference.substr(19, 12) + reference.substr(32)},
 };
@@ -158,8 +171,18 @@ const std::vector<refusedCode> refusedCodes = {
                 "the card code's part \"H32\" names the genes to mark: H and gene numbers 0 to 7 in order, as H23"},
     refusedCode{"NoSuchGene", "CS1-L7-H8-Q",
                 "the card code's part \"H8\" names the genes to mark: H and gene numbers 0 to 7 in order, as H23"},
+    refusedCode{"GeneTwice", "CS1-L7-H22-Q",
+                "the card code's part \"H22\" names the genes to mark: H and gene numbers 0 to 7 in order, as H23"},
     refusedCode{"GenesBeforeAnEdit", "CS1-L7-H2-S19A-Q",
                 "the card code's part \"H2\" marks genes, so it comes last, before the check character"},
+    refusedCode{"DashAtTheEnd", "CS1-L7-S19A-H2-9-",
+                "the card code ends with a dash: its last part is the check character, as CS1-L7-S19A-L"},
+    refusedCode{"TwoDashesTogether", "CS1-L7--S19A-L", "the card code has two dashes together, after \"L7\""},
+    refusedCode{"TooManyCells", "CS1-L2147483648-Q",
+                "the card code's second part, \"L2147483648\", is L or T (list or tree cells) and how many cells, "
+                "as L7"},
+    refusedCode{"PastedPageQuotedInPart", "CS1" + std::string(100000, '1') + "-L7-Q",
+                "the card code starts with CS and its format, as CS1, not \"CS1" + std::string(37, '1') + "...\""},
     refusedCode{"LongCheck", "CS1-L7-S19A-LL", "the card code ends with one check character, not \"LL\""},
     refusedCode{"WrongCheck", "CS1-L7-S19A-K",
                 "the card code's check character, K, does not fit the rest: a character of the code is mistyped"},

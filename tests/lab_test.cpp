@@ -350,6 +350,23 @@ TEST(LabCard, ItsCodeGrowsTheCellsItsEditsGive) {
                   "without --cells\n"));
 }
 
+// Every code --setup writes reads back as the same setup, whatever the count of cells.
+TEST(LabCard, EveryCodeItWritesReadsBack) {
+    const std::regex written(R"re(.*"card":"([^"]+)".*\s*)re");
+    for (const std::string cells : {"1", "9999", "10000", "2147483647"}) {
+        for (const std::string generation : {"list", "tree"}) {
+            SCOPED_TRACE(generation + " " + cells);
+            const outcome setup = runLab({"--generation", generation, "--cells", cells, "--edits", "S19A", "--setup"});
+            ASSERT_EQ(setup.exitStatus, 0) << setup.err;
+            std::smatch found;
+            ASSERT_TRUE(std::regex_match(setup.out, found, written)) << setup.out;
+            const outcome readBack = runLab({"--card", found[1], "--setup"});
+            EXPECT_EQ(readBack.err, "");
+            EXPECT_EQ(readBack.out, setup.out);
+        }
+    }
+}
+
 TEST(Lab, WithoutOptionsPrintsWhatTheCappedProgramsPrintBeforeTheirPrompt) {
     EXPECT_EQ(runLab({}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));
     EXPECT_EQ(runLab({"--generation", "list"}).out, testing_support::asWritten(testing_support::listCellBlocks(7)));
@@ -421,6 +438,9 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"ByteOutsideUtf8InStrand",
                  {"--strand", "A\xff\x1b"},
                  "the strand's base 2 is the byte 0xFF, not one of A, C, G and T"},
+        badInput{"SurrogateInStrand",
+                 {"--strand", "A\xed\xa0\x80"},
+                 "the strand's base 2 is the byte 0xED, not one of A, C, G and T"},
         badInput{"OverlongFormInStrand",
                  {"--strand", "A\xe0\x80\x9b"},
                  "the strand's base 2 is the byte 0xE0, not one of A, C, G and T"},
@@ -450,6 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{
             "FarTooManyCells", {"--cells", "99999999999999999999999"}, manyCellsText + "\"99999999999999999999999\""},
         badInput{"UnknownGeneration", {"--generation", "bush"}, "--generation is list or tree, not \"bush\""},
+        // A value pasted by mistake is not repeated back whole.
+        badInput{"LongValueQuotedInPart",
+                 {"--generation", std::string(1000, 'b')},
+                 "--generation is list or tree, not \"" + std::string(40, 'b') + "...\""},
         badInput{"ValueMissing", {"--strand"}, "--strand needs a value"},
         badInput{"OptionGivenTwice", {"--cells", "3", "--cells=4"}, "--cells is given twice"},
         badInput{"ValueForAFlag", {"--labels=yes"}, "--labels takes no value"},
@@ -459,6 +483,12 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"GenesMarkedWithoutASetup",
                  {"--highlight", "2"},
                  "--highlight marks genes for a card, so it goes with --setup"},
+        badInput{"SetupWithAForm",
+                 {"--setup", "--format", "csv"},
+                 "--setup prints the setup and grows no cells, so it goes without --format"},
+        badInput{"SetupWithLabels",
+                 {"--labels", "--setup"},
+                 "--setup prints the setup and grows no cells, so it goes without --labels"},
         badInput{"LabelsOfAStructuredForm",
                  {"--labels", "--format=csv"},
                  "--labels names the lines of the text, so it goes with --format text or json only"}),
@@ -491,6 +521,77 @@ TEST_P(LabMemory, StopsInOrderWhenItsBudgetIsSpent) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, LabMemory, ::testing::Values("list", "tree"),
                          [](const auto& shown) { return std::string(shown.param); });
+
+// Under a data limit so small that an allocation fails in the middle of a cell, in every form:
+// the message names the last cell written whole, and after it comes at most a part of the next
+// one. (Tree cells of the exact text may have finished the next cell before an allocation of the
+// queue failed.)
+struct tinyLabRun {
+    const char* generation;
+    const char* form;
+    std::size_t kibibytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const tinyLabRun& shown) {
+    return out << shown.generation << ' ' << shown.form << ' ' << shown.kibibytes;
+}
+
+class LabTinyMemoryLimit : public ::testing::TestWithParam<tinyLabRun> {};
+
+// The first `cells` cells of a form as written before its end: a structured form's closing
+// bracket comes only after the last cell.
+std::string cellsWritten(const std::string& generation, const std::string& form, int cells) {
+    if (form == "text") {
+        return generation == "list" ? testing_support::listCellBlocks(static_cast<std::size_t>(cells))
+                                    : testing_support::treeCellTexts(static_cast<std::size_t>(cells));
+    }
+    const std::string whole = expectedForm(generation, form, cells, testing_support::referenceProducts());
+    return form == "json" ? whole.substr(0, whole.size() - std::string("\n]\n").size()) : whole;
+}
+
+TEST_P(LabTinyMemoryLimit, NamesTheLastCellWrittenWhole) {
+    const tinyLabRun& tried = GetParam();
+    launch how(CELLSIM_LAB);
+    how.input = testing_support::inputMode::closed;
+    how.arguments = {"--generation", tried.generation, "--cells", "2147483647", "--format", tried.form};
+    how.dataLimit = tried.kibibytes << 10;
+    const outcome result = testing_support::run(how);
+    ASSERT_TRUE(result.exited) << "signal " << result.signal;
+    if (result.exitStatus == 127 && result.err.rfind("cellsim_lab", 0) != 0) {
+        GTEST_SKIP() << "below what the system needs to start a program: " << result.err;
+    }
+    ASSERT_EQ(result.exitStatus, 3) << result.err;
+    std::smatch found;
+    ASSERT_TRUE(
+        std::regex_match(result.err, found, std::regex("cellsim_lab: memory ran out after cell ([0-9]+); stopped\n")))
+        << result.err;
+    const int lastCell = std::stoi(found[1]);
+    const std::string whole = cellsWritten(tried.generation, tried.form, lastCell);
+    const std::string withNext = cellsWritten(tried.generation, tried.form, lastCell + 1);
+    EXPECT_TRUE(result.out.compare(0, whole.size(), whole) == 0)
+        << "cells 1 to " << lastCell << " are not all there (" << result.out.size() << " bytes)";
+    const bool mayHoldTheNext = std::string(tried.generation) == "tree" && std::string(tried.form) == "text";
+    EXPECT_TRUE((mayHoldTheNext ? result.out.size() <= withNext.size() : result.out.size() < withNext.size()) &&
+                withNext.compare(0, result.out.size(), result.out) == 0)
+        << "cell " << lastCell + 1 << " was written whole too, or more than it (" << result.out.size() << " bytes)";
+}
+
+std::vector<tinyLabRun> tinyLabRuns() {
+    std::vector<tinyLabRun> runs;
+    for (const char* generation : {"list", "tree"}) {
+        for (const char* form : {"text", "json", "csv"}) {
+            for (const std::size_t kibibytes : {std::size_t{700}, std::size_t{1000}, std::size_t{1500}}) {
+                runs.push_back({generation, form, kibibytes});
+            }
+        }
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LabTinyMemoryLimit, ::testing::ValuesIn(tinyLabRuns()), [](const auto& shown) {
+    return std::string(shown.param.generation) + "_" + shown.param.form + "_" + std::to_string(shown.param.kibibytes) +
+           "KiB";
+});
 
 #endif
 

@@ -205,10 +205,11 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndlessProgramMemory,
                          });
 
 // Under the tightest limits the system can start a program with, every one of them either
-// finishes (a capped program that fits) or ends in order: the memory message naming a cell
-// printed whole, the cells before it, and at most what the division under way printed. That is
-// a part of the next list cell; tree cells print while they are made, two a division, so up to
-// the next two tree cells. Never an abort.
+// finishes (a capped program that fits) or ends in order: the memory message naming the last
+// cell printed whole, the cells before it, and at most a part of the next cell. Tree cells
+// print while they are made, two a division, so the first of the two is whole once the second
+// is begun; the second may be whole too where an allocation of the queue failed after it. Never
+// an abort.
 struct tinyLimit {
     limitKind kind;
     std::size_t kibibytes;
@@ -246,14 +247,13 @@ TEST_P(TinyMemoryLimit, EndsInOrderOnceTheProgramHasStarted) {
     const std::size_t lastCell = std::stoul(found[1]);
     const std::string whole = run.cells(lastCell);
     const bool treeCells = run.path == treeCapped.path || run.path == treeEndless.path;
-    const std::string withNext = run.cells(lastCell + (treeCells ? 2 : 1));
+    const std::string withNext = run.cells(lastCell + 1);
     EXPECT_TRUE(result.out.compare(0, whole.size(), whole) == 0)
         << "cells 1 to " << lastCell << " are not all there (" << result.out.size() << " bytes)";
-    // Tree cells may have finished the division's two cells before an allocation of the queue failed.
     const bool withinWhatFollows =
         treeCells ? result.out.size() <= withNext.size() : result.out.size() < withNext.size();
     EXPECT_TRUE(withinWhatFollows && withNext.compare(0, result.out.size(), result.out) == 0)
-        << "more than cells 1 to " << lastCell << " and the division under way (" << result.out.size() << " bytes)";
+        << "more than cells 1 to " << lastCell << " and a part of the next (" << result.out.size() << " bytes)";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "runtime/program.h"
 #include "runtime/program_name.h"
 #include "runtime/shown_text.h"
+#include "runtime/utf8.h"
 #include "runtime/whole_cells.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,51 @@ TEST(ShownSafely, MasksControlsAndDirectionMarksAndKeepsPrintableText) {
         EXPECT_EQ(runtime::shownSafely(typed), shown) << typed;
     }
     EXPECT_EQ(runtime::quotedSafely("\xe2\x80\x8fx"), "\"?x\"");
+}
+
+// A pasted page of text is quoted by its first 40 characters only, never cut inside a character.
+TEST(QuotedSafely, QuotesAtMostFortyCharactersOfLongText) {
+    const std::string forty(40, 'x');
+    const std::string accentedForty = [] {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            text += "\xc3\xa9";
+        }
+        return text;
+    }();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {forty, '"' + forty + '"'},
+        {forty + "y", '"' + forty + "...\""},
+        {std::string(1 << 20, 'x'), '"' + forty + "...\""},
+        {accentedForty + "\xc3\xa9", '"' + accentedForty + "...\""},
+        {std::string(39, 'x') + "\xe2\x80\xae" + "abc", '"' + std::string(39, 'x') + "?...\""},
+    };
+    for (const auto& [typed, quoted] : cases) {
+        EXPECT_EQ(runtime::quotedSafely(typed), quoted) << typed.size() << " bytes";
+    }
+}
+
+// Bytes that encode no character start no UTF-8 sequence: a message names them by their value.
+TEST(Utf8Sequence, IsFoundOnlyForWellFormedCharacters) {
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"A", 1},
+        {"\xc2\xa0", 2},
+        {"\xe2\x80\xae", 3},
+        {"\xed\x9f\xbf", 3},      // U+D7FF, the last before the surrogates
+        {"\xee\x80\x80", 3},      // U+E000, the first after them
+        {"\xf0\x9f\x98\x80", 4},  // U+1F600
+        {"\xf4\x8f\xbf\xbf", 4},  // U+10FFFF
+        {"\xed\xa0\x80", 0},      // U+D800, a surrogate
+        {"\xed\xbf\xbf", 0},      // U+DFFF, a surrogate
+        {"\xc0\x80", 0},          // an overlong NUL
+        {"\xe0\x80\x9b", 0},      // an overlong escape
+        {"\xf4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\x80", 0},              // a continuation byte alone
+        {"\xe2\x80", 0},          // cut short
+    };
+    for (const auto& [bytes, length] : cases) {
+        EXPECT_EQ(runtime::utf8SequenceLength(bytes), length) << testing::PrintToString(bytes);
+    }
 }
 
 // One table of options read the same way by every program that takes them.
