@@ -14,15 +14,20 @@ out=${1:-build/release}
 site=${2:-}
 version=$(sed -n 's/^project(cellsim VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 
-# Each platform's build as its preset makes it, then its archive.
+# Each platform's build as its preset makes it, and whatever else its archive holds (named
+# targets), then its archive.
 build_and_pack() {
     local preset=$1 package=$2
+    shift 2
     cmake --preset "$preset" > /dev/null
     cmake --build --preset "$preset" > /dev/null
+    if [ "$#" -gt 0 ]; then
+        cmake --build --preset "$preset" --target "$@" > /dev/null
+    fi
     cpack --preset "$package" > /dev/null
 }
-build_and_pack default linux
-cmake --build --preset default --target lesson_pdfs lesson_editables > /dev/null
+# (The Windows and web presets make the lesson PDFs in their own builds.)
+build_and_pack default linux lesson_pdfs lesson_editables
 build_and_pack windows windows
 build_and_pack web web
 
@@ -31,6 +36,11 @@ mkdir -p "$out"
 cp build/cellsim-"$version"-Linux-*.tar.gz build-windows/cellsim-"$version"-Windows-*.zip \
     build-web/cellsim-"$version"-web.zip build-web/page/cellsim.html "$out"/
 cp build/lesson/{guide,worksheet,teachers}.pdf build/lesson/{worksheet,teachers}.{odt,docx} "$out"/
+# Each archive opened: it holds what its README promises, or there is no release.
+source packaging/archive_contents.sh
+check_archive "$out"/cellsim-"$version"-Linux-*.tar.gz linux
+check_archive "$out"/cellsim-"$version"-Windows-*.zip windows
+check_archive "$out"/cellsim-"$version"-web.zip web
 (cd "$out" && sha256sum -- * > SHA256SUMS)
 
 if [ -n "$site" ]; then
