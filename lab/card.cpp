@@ -172,6 +172,20 @@ std::string highlightText(const std::vector<int>& genes) {
     return text;
 }
 
+// What is wrong with where a code's dashes stand, or nothing: one at its end, or two together.
+// (One at its start leaves the format empty, which the format's own check names.)
+std::string misplacedDash(const std::vector<std::string>& parts) {
+    if (parts.back().empty()) {
+        return "the card code ends with a dash: its last part is the check character, as CS1-L7-S19A-L";
+    }
+    for (std::size_t at = 1; at + 1 < parts.size(); ++at) {
+        if (parts[at].empty()) {
+            return "the card code has two dashes together, after " + runtime::quotedSafely(parts[at - 1]);
+        }
+    }
+    return "";
+}
+
 const char* const editForm = "S, I or D, a base number and, for S and I, a letter A, C, G or T, as S19A";
 
 }  // namespace
@@ -196,15 +210,9 @@ parsedCard parseCardCode(const std::string& typed) {
         return parsed;
     }
     const std::vector<std::string> parts = partsOf(code, "-");
-    if (parts.back().empty()) {
-        parsed.error = "the card code ends with a dash: its last part is the check character, as CS1-L7-S19A-L";
+    parsed.error = misplacedDash(parts);
+    if (!parsed.error.empty()) {
         return parsed;
-    }
-    for (std::size_t at = 1; at + 1 < parts.size(); ++at) {
-        if (parts[at].empty()) {
-            parsed.error = "the card code has two dashes together, after " + runtime::quotedSafely(parts[at - 1]);
-            return parsed;
-        }
     }
     const std::string& format = parts.front();
     if (format.size() < 3 || format.compare(0, 2, "CS") != 0 || smallNumber(format.substr(2)) == 0) {
