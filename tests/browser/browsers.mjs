@@ -27,6 +27,11 @@ class puppeteerPage {
         await this.page.goto(address);
     }
 
+    // Loads the page again, as the browser's Reload does (a browser may keep what its form held).
+    async reload() {
+        await this.page.reload();
+    }
+
     evaluate(fn, ...args) {
         return this.page.evaluate(fn, ...args);
     }
@@ -89,6 +94,10 @@ class seleniumPage {
 
     async goto(address) {
         await this.driver.get(address);
+    }
+
+    async reload() {
+        await this.driver.navigate().refresh();
     }
 
     evaluate(fn, ...args) {

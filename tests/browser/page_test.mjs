@@ -14,6 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
 import { pathToFileURL } from 'node:url';
+import jsQR from 'jsqr';
 import { openBrowser, serve } from './browsers.mjs';
 
 const engine = process.env.CELLSIM_ENGINE;
@@ -88,13 +89,17 @@ async function openPage(address = siteAddress(), size = { width: 1280, height: 9
     openPages.add(page);
     await page.setSize(size.width, size.height);
     await page.goto(address);
-    // Errors the page raises from now on: a program's end, or anything else, must raise none.
-    await page.evaluate(() => {
+    await watchErrors(page);
+    return page;
+}
+
+// Errors the page raises from now on: a program's end, or anything else, must raise none.
+function watchErrors(page) {
+    return page.evaluate(() => {
         window.cellsimErrors = [];
         addEventListener('error', (event) => window.cellsimErrors.push(event.message));
         addEventListener('unhandledrejection', (event) => window.cellsimErrors.push(String(event.reason)));
     });
-    return page;
 }
 
 async function closeWithoutErrors(page) {
@@ -453,6 +458,15 @@ describe(`the web page in ${engine}`, () => {
         assert.equal(await page.evaluate(() => document.getElementById('run').disabled), true);
         await closeWithoutErrors(page);
     });
+
+    test('a ?memory= of 100 KB is quoted by its first characters only, where the page and the lab say it is wrong', async () => {
+        // From the disk: a web server refuses an address this long before the page could.
+        const page = await openPage(`${pathToFileURL(join(pageFolder, 'cellsim.html')).href}?memory=${'9'.repeat(100_000)}`);
+        const sentence = `The address asks for memory=${'9'.repeat(40)}..., but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for 1024.`;
+        assert.equal(await statusText(page), sentence);
+        assert.equal(await page.evaluate(() => document.getElementById('lab-status').textContent), `The lab cannot run here either. ${sentence}`);
+        await closeWithoutErrors(page);
+    });
 });
 
 // Layout and accessibility. WebKit's driver sets the size of the window, not of the page inside
@@ -534,6 +548,33 @@ describe(`the page on every screen, in ${engine}`, () => {
             reached.push(await focused(page));
         }
         assert.deepEqual(reached.slice(0, 4), ['stop', 'key', 'save', 'TEXTAREA']);
+        await closeWithoutErrors(page);
+    });
+
+    test('large text for a projector switches on and off again, the view\'s text with it, and follows its box after a reload', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('run').disabled);
+        const sizes = () => page.evaluate(() => ({
+            ticked: document.getElementById('projector').checked,
+            text: getComputedStyle(document.documentElement).fontSize,
+            view: window.cellsimView.options.fontSize,
+        }));
+        // Half as large again: the page's 16 px text and the view's 14 px.
+        const usual = { ticked: false, text: '16px', view: 14 };
+        const large = { ticked: true, text: '24px', view: 22 };
+        assert.deepEqual(await sizes(), usual);
+        for (const expected of [large, usual, large]) {
+            await page.click('#projector');
+            assert.deepEqual(await sizes(), expected);
+        }
+        // A browser may keep the box ticked across a reload (Firefox does): the text follows the box.
+        await page.reload();
+        await watchErrors(page);
+        await page.waitFor(() => !document.getElementById('run').disabled);
+        const reloaded = await sizes();
+        assert.deepEqual(reloaded, reloaded.ticked ? large : usual);
+        await page.click('#projector');
+        assert.deepEqual(await sizes(), reloaded.ticked ? usual : large);
         await closeWithoutErrors(page);
     });
 });
@@ -1021,7 +1062,8 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
-    test('with ?memory=16 the list cells printed before memory ran out are shown, and the status says why there are no more', async () => {
+    // (Tree cells share their pictures: 127 of them fit in 16 MiB.)
+    test('with ?memory=16 the list cells printed whole before memory ran out are shown, the status names the last of them, and Save results refuses the run cut short', async () => {
         const page = await openPage(`${siteAddress()}?memory=16`);
         await growInLab(page, { cells: 127 });
         const status = await page.waitFor(() => {
@@ -1030,10 +1072,38 @@ describe(`the lab in ${engine}`, () => {
         });
         const ranOut = /^Memory ran out after cell (\d+) of the 127 asked for: those \1 cells are shown\.$/.exec(status);
         assert.ok(ranOut, status);
-        const { shown, exact } = await labShown(page);
-        assert.equal(shown, Number(ranOut[1]));
-        assert.ok(shown > 7 && shown < 127, `${shown} cells`);
-        assert.ok(exact === expectedCells('listcell', shown, changed), 'the cells shown are not cells 1 to the last printed');
+        const named = Number(ranOut[1]);
+        assert.ok(named > 1 && named < 127, `${named} cells`);
+        // The cell named is the last one on screen, in every view, and cells 1 to it are whole.
+        const shown = await page.evaluate(() => ({
+            blocks: document.querySelectorAll('#lab-exact > .exact-cell').length,
+            printedInTree: [...document.querySelectorAll('[role="group"] [role="button"]')]
+                .map((node) => Number(/^Cell (\d+):/.exec(node.getAttribute('aria-label'))[1])),
+            exact: document.getElementById('lab-exact').textContent,
+        }));
+        assert.equal(shown.blocks, named);
+        assert.deepEqual(shown.printedInTree, Array.from({ length: named }, (_, at) => at + 1));
+        assert.ok(shown.exact === expectedCells('listcell', named, changed), `the cells shown are not cells 1 to ${named}`);
+        await page.click(`${treeCell(named)} circle`);
+        assert.equal(await page.evaluate(() => document.getElementById('lab-readable-heading').textContent), `Readable cell: cell ${named}`);
+
+        // Save results offers no file of a run that memory cut short: it says why instead.
+        await page.evaluate(() => {
+            window.cellsimSaved = null;
+            const original = URL.createObjectURL.bind(URL);
+            URL.createObjectURL = (blob) => {
+                window.cellsimSaved = blob;
+                return original(blob);
+            };
+        });
+        await page.click('#lab-save-results');
+        const refused = await page.waitFor(() => {
+            const said = document.getElementById('lab-status');
+            return /^(Every view shows|cellsim_lab is writing)/.test(said.textContent) ? null : { text: said.textContent, problem: said.classList.contains('problem') };
+        });
+        assert.match(refused.text, /^The results could not be made: memory ran out after cell \d+; stopped\. Try fewer cells\.$/);
+        assert.equal(refused.problem, true);
+        assert.equal(await page.evaluate(() => window.cellsimSaved), null, 'a file was offered');
         await closeWithoutErrors(page);
     });
 
@@ -1091,6 +1161,188 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    for (const generation of ['list', 'tree']) {
+        test(`a run of one ${generation} cell shows that cell alone at every pace, and it is the one cell the tree offers`, async () => {
+            const page = await openPage();
+            const cell = expectedCells(`${generation}cell`, 1, changed);
+            for (const pace of ['0.5', '1', '10', '100', '0']) {
+                await growInLab(page, { generation, cells: 1, pace });
+                // A cell past the last would come when the pace's next beat ends.
+                await page.waitFor(() => window.cellsimLab.timer === null);
+                const shown = await page.evaluate(() => ({
+                    blocks: [...document.querySelectorAll('#lab-exact > *')].map((block) => block.textContent),
+                    printedInTree: [...document.querySelectorAll('[role="group"] [role="button"]')]
+                        .map((node) => /^Cell (\d+):/.exec(node.getAttribute('aria-label'))?.[1]),
+                    status: document.getElementById('lab-status').textContent,
+                }));
+                assert.deepEqual(shown, { blocks: [cell], printedInTree: ['1'], status: 'The one cell is shown.' }, `at pace ${pace}`);
+                await page.click(`${treeCell(1)} circle`);
+                assert.equal(await page.evaluate(() => document.getElementById('lab-readable-heading').textContent), 'Readable cell: cell 1');
+            }
+            await closeWithoutErrors(page);
+        });
+
+        test(`Compare shows the last of the ${generation} cells when it is the one chosen`, async () => {
+            const page = await openPage();
+            await growInLab(page, { generation, cells: 7 });
+            await page.waitFor(() => window.cellsimLab.shown === 7);
+            await page.click(`${treeCell(7)} circle`);
+            await page.click('#lab-compare');
+            await page.waitFor(() => document.getElementById('lab-status').textContent.startsWith('Compared below'));
+            const compared = await page.evaluate(() => ({
+                hidden: document.getElementById('lab-comparison-box').hidden,
+                headings: [...document.querySelectorAll('.comparison-column h4')].map((heading) => heading.textContent),
+                // Each column's first line names its cell.
+                cells: [...document.querySelectorAll('.comparison-column')].map((column) => column.querySelector('.readable-line').textContent),
+            }));
+            assert.deepEqual(compared, {
+                hidden: false,
+                headings: ['Cell 7, your strand', 'Cell 7, the built-in strand'],
+                cells: ['Cell 7', 'Cell 7'],
+            });
+            await closeWithoutErrors(page);
+        });
+    }
+
+    test('a base put in after the last makes a ninth gene, and My record lists it as changed', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate(() => {
+            document.getElementById('lab-built-in').click();
+            document.getElementById('lab-base-number').value = '73';
+            document.getElementById('lab-base-letter').value = 'C';
+            document.getElementById('lab-insert-base').click();
+            document.getElementById('lab-pace').value = '0';
+            document.getElementById('lab-prediction').value = 'Nothing changes but the strand.';
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        // The built-in strand has eight genes of nine bases; the C after them is a gene of its own.
+        assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#lab-record li')].map((item) => item.textContent)),
+            ['Gene 8 of the first strand: (none) → C']);
+        await closeWithoutErrors(page);
+    });
+
+    test('the prediction and a card\'s instruction hold at most 500 characters in 6 lines, as their labels say: a seventh line is refused, and pasted lines past the sixth are joined', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        await page.evaluate(() => {
+            document.getElementById('card-maker').open = true;
+        });
+        for (const id of ['lab-prediction', 'card-instruction']) {
+            const form = await page.evaluate((box) => ({
+                label: document.querySelector(`label[for="${box}"]`).textContent.replace(/\s+/g, ' '),
+                most: document.getElementById(box).maxLength,
+            }), id);
+            assert.match(form.label, /at most 500 characters in 6 lines/, id);
+            assert.equal(form.most, 500, id);
+            await page.evaluate((box) => {
+                const text = document.getElementById(box);
+                text.value = 'a\nb\nc\nd\ne\nf';
+                text.focus();
+                text.setSelectionRange(text.value.length, text.value.length);
+            }, id);
+            await page.press('Enter');
+            await page.press('g');
+            assert.equal(await page.evaluate((box) => document.getElementById(box).value, id), 'a\nb\nc\nd\ne\nfg', id);
+            // As a paste of many lines arrives: its words all stay, on six lines.
+            const pasted = Array.from({ length: 250 }, (_, at) => `w${at}`);
+            const kept = await page.evaluate((box, text) => {
+                const area = document.getElementById(box);
+                area.value = text;
+                area.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: text }));
+                return area.value;
+            }, id, pasted.join('\n'));
+            assert.equal(kept, `${pasted.slice(0, 5).join('\n')}\n${pasted.slice(5).join(' ')}`, id);
+        }
+        await closeWithoutErrors(page);
+    });
+
+    // The words of a PDF with their boxes, in points, from pdftotext -bbox; and its pages' sizes.
+    function wordsOfPdf(pdf) {
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-print-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+        writeFileSync(join(folder, 'printed.pdf'), pdf);
+        const boxes = execFileSync('pdftotext', ['-bbox', join(folder, 'printed.pdf'), '-'], { encoding: 'utf8' });
+        const pages = [...boxes.matchAll(/<page width="([\d.]+)" height="([\d.]+)">/g)].map((found) => ({ width: Number(found[1]), height: Number(found[2]) }));
+        const words = [...boxes.matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<\/word>/g)]
+            .map((found) => ({ left: Number(found[1]), right: Number(found[2]), text: found[3] }));
+        return { pages, words, text: execFileSync('pdftotext', [join(folder, 'printed.pdf'), '-'], { encoding: 'utf8' }) };
+    }
+    // Words that pass the page's margins of 15 mm (with half a point for rounding).
+    const margin = (15 / 25.4) * 72;
+    const pastTheMargins = ({ pages, words }) => words.filter((word) => word.left < margin - 0.5 || word.right > pages[0].width - margin + 0.5);
+
+    test('the record of a card and a prediction at their longest, with every gene changed, prints on one A4 page, as does a card\'s instruction of 250 lines; a word longer than the line breaks inside the margins', { skip: engine !== 'chromium' && 'Chromium alone prints to PDF here' }, async () => {
+        // Cards made in the page: a base put in first shifts every gene, and the title and the
+        // instruction take all the form allows, in the widest letter; or the instruction takes
+        // 250 lines, as the form allowed before it held them to 6.
+        const title = 'W'.repeat(80);
+        const longest = `${'W\n'.repeat(5)}${'W'.repeat(490)}`;
+        const instructions = [longest, `${'W\n'.repeat(249)}W`];
+        const maker = await openPage(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
+        await maker.waitFor(() => !document.getElementById('card-make').disabled);
+        await maker.evaluate((words) => {
+            const set = (id, value) => {
+                document.getElementById(id).value = value;
+            };
+            set('lab-base-number', '1');
+            set('lab-base-letter', 'A');
+            document.getElementById('lab-insert-base').click();
+            set('lab-pace', '0');
+            document.getElementById('card-maker').open = true;
+            set('card-title', words);
+        }, title);
+        const cardPages = [];
+        for (const instruction of instructions) {
+            await maker.evaluate((words) => {
+                document.getElementById('card-instruction').value = words;
+                document.getElementById('card-save').disabled = true;
+            }, instruction);
+            await maker.click('#card-make');
+            await maker.waitFor(() => !document.getElementById('card-save').disabled);
+            cardPages.push(await saved(maker, '#card-save'));
+        }
+        await closeWithoutErrors(maker);
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-card-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+
+        for (const [at, instruction] of instructions.entries()) {
+            writeFileSync(join(folder, `card-${at}.html`), cardPages[at], 'latin1');
+            const page = await openPage(pathToFileURL(join(folder, `card-${at}.html`)).href);
+            await page.waitFor(() => !document.getElementById('lab-card-box').hidden && !document.getElementById('lab-run').disabled);
+            await page.evaluate((words) => {
+                document.getElementById('lab-prediction').value = words;
+            }, longest);
+            await page.click('#lab-run');
+            await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+            assert.equal(await page.evaluate(() => document.querySelectorAll('#lab-record li').length), 9, 'not every gene changed');
+            await page.evaluate(() => document.documentElement.classList.add('print-record'));
+            const printed = wordsOfPdf(Buffer.from(await page.pdf()));
+            assert.equal(printed.pages.length, 1, `the record of card ${at} takes more than one page`);
+            assert.deepEqual(pastTheMargins(printed), []);
+            // Every letter of the title, the instruction and the prediction is printed.
+            const letters = printed.words.filter((word) => /^W+$/.test(word.text)).reduce((sum, word) => sum + word.text.length, 0);
+            const count = (text) => text.replaceAll('\n', '').length;
+            assert.equal(letters, title.length + count(instruction) + count(longest));
+            await closeWithoutErrors(page);
+        }
+    });
+
+    for (const generation of ['list', 'tree']) {
+        test(`the page printed holds its ${generation} cells whole, every line inside the A4 margins`, { skip: engine !== 'chromium' && 'Chromium alone prints to PDF here' }, async () => {
+            const page = await openPage();
+            await growInLab(page, { generation, cells: 3 });
+            await page.waitFor(() => window.cellsimLab.shown === 3);
+            const printed = wordsOfPdf(Buffer.from(await page.pdf()));
+            assert.deepEqual(pastTheMargins(printed), []);
+            // The cells' text, wrapped where the lines are long, holds every character in its order.
+            const squeezed = (text) => text.replace(/\s+/g, '');
+            assert.ok(squeezed(printed.text).includes(squeezed(expectedCells(`${generation}cell`, 3, changed))), 'the printed page lacks some of the cells');
+            await closeWithoutErrors(page);
+        });
+    }
+
     for (const [width, height] of [
         [360, 640],
         [768, 1024],
@@ -1118,4 +1370,444 @@ describe(`the lab in ${engine}`, () => {
             await closeWithoutErrors(page);
         });
     }
+});
+
+// Experiment cards: what the card maker makes, what a typed code and a card page set, and that
+// each run keeps the card and the marks it was started with.
+describe(`experiment cards in ${engine}`, () => {
+    const builtIn = 'CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC';
+    const changed = `${builtIn.slice(0, 18)}A${builtIn.slice(19)}`;
+    const lateSentence = 'so the lab keeps its usual setup: ask for the card again.';
+    const cellsSentence = 'Cells is a whole number from 1 to 127 here (cellsim_lab on a console takes more).';
+
+    // A card code's check character, ISO/IEC 7064 MOD 37-2 over its letters and digits: with it,
+    // the sum of each value times its power of two comes to 1, modulo 37.
+    const checkSymbols = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*';
+    function withCheck(body) {
+        let sum = 0;
+        for (const character of body.replace(/-/g, '')) {
+            sum = (sum + checkSymbols.indexOf(character)) * 2 % 37;
+        }
+        return `${body}-${checkSymbols[(38 - sum) % 37]}`;
+    }
+
+    // A card page as a teacher's hand may have left it: the one-file page with `held` (text,
+    // not necessarily JSON) as its card; its address on the disk.
+    const onePage = readFileSync(join(pageFolder, 'cellsim.html'), 'latin1');
+    let cardPages = 0;
+    function cardPage(held) {
+        const folder = mkdtempSync(join(tmpdir(), 'cellsim-card-page-'));
+        cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
+        const html = onePage.replace(/<script id="cellsim-card" type="application\/json">[\s\S]*?<\/script>/,
+            // (the page's bytes are read and written as latin1: the card's UTF-8 goes in as bytes too)
+            () => `<script id="cellsim-card" type="application/json">${Buffer.from(held.replace(/</g, '\\u003c')).toString('latin1')}</script>`);
+        assert.notEqual(html, onePage, 'the page holds no card element');
+        cardPages += 1;
+        const file = join(folder, `cellsim-card-${cardPages}.html`);
+        writeFileSync(file, html, 'latin1');
+        return pathToFileURL(file).href;
+    }
+    const goodCard = {
+        format: 1, title: 'A changed base', instruction: 'What changes?', generation: 'tree', cells: 5, pace: '0',
+        strand: changed, edits: ['S19A'], highlight: [2], code: withCheck('CS1-T5-S19A-H2'),
+    };
+
+    const labReady = (page) => page.waitFor(() => !document.getElementById('lab-run').disabled && !document.getElementById('card-make').disabled);
+    // Types `typed` in Card code and opens it: the lab's status once it is set, or the problem.
+    async function openCode(page, typed) {
+        await page.evaluate((text) => {
+            document.getElementById('lab-card-problem').textContent = '';
+            document.getElementById('lab-status').textContent = '';
+            document.getElementById('lab-card-code').value = text;
+            document.getElementById('lab-open-card').click();
+        }, typed);
+        return page.waitFor(() => {
+            const problem = document.getElementById('lab-card-problem').textContent;
+            const status = document.getElementById('lab-status').textContent;
+            return problem ? { problem } : status.startsWith('The card ') ? { status } : null;
+        });
+    }
+
+    // Runs the lab at once, with `prediction`, and waits for every cell.
+    async function runAll(page, prediction = '') {
+        await page.evaluate((words) => {
+            document.getElementById('lab-pace').value = '0';
+            document.getElementById('lab-prediction').value = words;
+            document.getElementById('lab-run').click();
+        }, prediction);
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === window.cellsimLab.run.exact.length);
+    }
+
+    // The card box, the record's card, and the marks of the readable cell: by the genes each
+    // strand line marks (their places in the line) and by the genes the marked lines name.
+    const seen = (page) => page.evaluate(() => {
+        const box = document.getElementById('lab-card-box');
+        const strandLines = [...document.querySelectorAll('#lab-readable .readable-line')].filter((line) => line.querySelector('.gene'));
+        return {
+            box: box.hidden ? null : [...box.children].filter((part) => !part.hidden).map((part) => part.textContent),
+            recordCard: document.getElementById('lab-record-box').hidden ? undefined
+                : document.querySelector('#lab-record h4')?.textContent.startsWith('The card') ? document.querySelector('#lab-record h4').textContent : null,
+            markedInStrands: [...new Set(strandLines.map((line) => JSON.stringify([...line.querySelectorAll('.gene')]
+                .flatMap((gene, at) => (gene.classList.contains('marked') ? [at] : [])))))].map((places) => JSON.parse(places)),
+            markedLines: [...new Set([...document.querySelectorAll('#lab-readable .readable-line.marked .label')]
+                .map((label) => /gene (\d)/.exec(label.textContent)?.[1]))],
+        };
+    });
+
+    test('the card maker makes only codes the page can run: Cells outside 1 to 127 get the page\'s own sentence, before cellsim_lab is asked', async () => {
+        const page = await openPage();
+        await labReady(page);
+        for (const [cells, expected] of [
+            ['', cellsSentence],
+            ['0', cellsSentence],
+            ['2.5', cellsSentence],
+            ['128', cellsSentence],
+            ['200', cellsSentence],
+            ['10000', cellsSentence],
+            ['127', null],
+        ]) {
+            const made = await page.evaluate(async (value) => {
+                let workers = 0;
+                const Original = window.Worker;
+                window.Worker = class extends Original {
+                    constructor(...args) {
+                        super(...args);
+                        workers += 1;
+                    }
+                };
+                document.getElementById('lab-cells').value = value;
+                document.getElementById('card-made').textContent = '';
+                document.getElementById('card-make').click();
+                while (document.getElementById('card-made').textContent === '') {
+                    await new Promise((resolve) => setTimeout(resolve, 20));
+                }
+                window.Worker = Original;
+                return {
+                    said: document.getElementById('card-made').textContent,
+                    code: document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent,
+                    saves: ['card-save', 'card-save-zip'].map((id) => !document.getElementById(id).disabled),
+                    workers,
+                };
+            }, cells);
+            if (expected) {
+                assert.deepEqual(made, { said: `The card cannot be made: ${expected}`, code: null, saves: [false, false], workers: 0 }, `Cells ${cells}`);
+            } else {
+                assert.equal(made.code, withCheck(`CS1-L${cells}`));
+                assert.deepEqual(made.saves, [true, true]);
+            }
+        }
+        // A code of more cells than the page grows, made on a console, is refused when it is opened.
+        const refused = await openCode(page, withCheck('CS1-L200'));
+        assert.deepEqual(refused, { problem: 'The card grows 200 cells, and this page grows at most 127 (cellsim_lab on a console takes more).' });
+        assert.equal(await page.evaluate(() => document.getElementById('lab-cells').value), '127');
+        await closeWithoutErrors(page);
+    });
+
+    test('the record and the marks follow the setup of the run they describe', async () => {
+        const cardA = withCheck('CS1-L7-S19A-H2');
+        const cardB = withCheck('CS1-L7-S19A-H4');
+        const page = await openPage();
+        await labReady(page);
+
+        // The built-in strand pressed after a card: the card and its marks are put away.
+        await openCode(page, cardA);
+        assert.deepEqual((await seen(page)).box, [`The card: Card ${cardA}`, 'The card marks the lines of gene 2 in the readable cell.']);
+        await page.click('#lab-built-in');
+        await runAll(page, 'Nothing changes.');
+        await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        assert.deepEqual(await seen(page), { box: null, recordCard: null, markedInStrands: [[]], markedLines: [] });
+        // So does a button that changes the strand.
+        await openCode(page, cardA);
+        await page.click('#lab-change-base');
+        assert.equal((await seen(page)).box, null);
+
+        // Another code opened after Run: Compare's record and the marks are still the run's.
+        await openCode(page, cardA);
+        await runAll(page, 'Gene 2 changes.');
+        await openCode(page, cardB);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+        let now = await seen(page);
+        assert.deepEqual(now.box, [`The card: Card ${cardB}`, 'The card marks the lines of gene 4 in the readable cell.']);
+        assert.equal(now.recordCard, `The card: Card ${cardA}`);
+        assert.deepEqual(now.markedInStrands, [[2]]);
+        assert.deepEqual(now.markedLines, ['2']);
+
+        // Another code opened while the cells grow: the cells' workers are held until it is set.
+        await openCode(page, cardA);
+        await page.evaluate(() => {
+            const Original = window.Worker;
+            window.cellsimHeld = [];
+            window.Worker = class extends Original {
+                constructor(...args) {
+                    super(...args);
+                    this.held = [];
+                    window.cellsimHeld.push(this);
+                }
+
+                postMessage(...message) {
+                    if (this.held) {
+                        this.held.push(message);
+                    } else {
+                        super.postMessage(...message);
+                    }
+                }
+
+                release() {
+                    const held = this.held;
+                    this.held = null;
+                    held.forEach((message) => super.postMessage(...message));
+                }
+            };
+            document.getElementById('lab-prediction').value = '';
+            document.getElementById('lab-run').click();
+            window.Worker = Original;
+        });
+        await openCode(page, cardB);
+        await page.evaluate(() => window.cellsimHeld.forEach((worker) => worker.release()));
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
+        now = await seen(page);
+        assert.deepEqual(now.markedInStrands, [[2]]);
+        assert.deepEqual(now.markedLines, ['2']);
+        await closeWithoutErrors(page);
+
+        // On a card page, a code typed in replaces the title and the instruction shown.
+        const held = await openPage(cardPage(JSON.stringify(goodCard)));
+        await held.waitFor(() => !document.getElementById('lab-card-box').hidden);
+        assert.deepEqual((await seen(held)).box, ['The card: A changed base', 'What changes?', 'The card marks the lines of gene 2 in the readable cell.']);
+        await labReady(held);
+        await openCode(held, cardB);
+        assert.deepEqual((await seen(held)).box, [`The card: Card ${cardB}`, 'The card marks the lines of gene 4 in the readable cell.']);
+        await closeWithoutErrors(held);
+    });
+
+    test('a card page with a wrong field opens with one sentence saying so, and nothing of the card set; a newer format is refused', async () => {
+        const without = (field) => JSON.stringify({ ...goodCard, [field]: undefined });
+        const withField = (field, value) => JSON.stringify({ ...goodCard, [field]: value });
+        const cannot = (what) => `The card in this page cannot be opened (${what}), ${lateSentence}`;
+        for (const [held, expected] of [
+            ['{"format":1,"title":"A changed base",', cannot('its text cannot be read')],
+            ['[1, 2]', cannot('it holds no card')],
+            [without('format'), cannot('its format is missing')],
+            [withField('format', 2), 'This card is of format 2, newer than this page, so the lab keeps its usual setup: ask for the card again, made with this page.'],
+            [withField('title', 7), cannot('its title is not text')],
+            [withField('instruction', { text: 'x' }), cannot('its instruction is not text')],
+            [withField('generation', 'leaf'), cannot('its kind of cell, "leaf", is neither list nor tree')],
+            [withField('cells', 200), cannot('its cells, 200, are not a whole number from 1 to 127')],
+            [withField('pace', '3'), cannot('its pace, "3", is none of the lab\'s paces')],
+            [without('strand'), cannot('its strand is missing')],
+            [withField('strand', 5), cannot('its strand is not text')],
+            [withField('strand', 'ACGU'), cannot('the strand\'s base 4 is \'U\', not one of A, C, G and T')],
+            [withField('edits', 5), cannot('its edits are not a list of edits, as ["S19A"]')],
+            [withField('edits', ['S20C']), cannot('its edits do not make its strand')],
+            [withField('highlight', [99, '2', -1]), cannot('its marked genes are not genes 0 to 7, each once')],
+            [withField('highlight', [2, 2]), cannot('its marked genes are not genes 0 to 7, each once')],
+        ]) {
+            const page = await openPage(cardPage(held));
+            // The sentence, or the card, opened where it should not be.
+            const said = await page.waitFor(() => {
+                const status = document.getElementById('lab-status');
+                const box = document.getElementById('lab-card-box');
+                return status.classList.contains('problem') ? status.textContent
+                    : box.hidden ? null : `opened: ${document.getElementById('lab-card-title').textContent}`;
+            });
+            assert.equal(said, expected, held);
+            await labReady(page);
+            // Nothing of the card is set: the lab is as it is without one, and the rest of the page works.
+            const lab = await page.evaluate(() => {
+                document.getElementById('projector').click();
+                return {
+                    box: document.getElementById('lab-card-box').hidden,
+                    strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+                    setup: ['lab-generation', 'lab-cells', 'lab-pace'].map((id) => document.getElementById(id).value),
+                    projector: document.documentElement.classList.contains('projector'),
+                };
+            });
+            assert.deepEqual(lab, { box: true, strand: builtIn, setup: ['list', '7', '1'], projector: true }, held);
+            await page.evaluate(() => document.getElementById('card-make').click());
+            const code = await page.waitFor(() => (document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent));
+            assert.equal(code, withCheck('CS1-L7'), held);
+            await closeWithoutErrors(page);
+        }
+        // The same card whole opens; Run waits for it, where a run would grow the lab's own strand.
+        const page = await openPage(cardPage(JSON.stringify(goodCard)));
+        await labReady(page);
+        assert.deepEqual(await page.evaluate(() => ({
+            box: !document.getElementById('lab-card-box').hidden,
+            setup: ['lab-generation', 'lab-cells', 'lab-pace'].map((id) => document.getElementById(id).value),
+            status: document.getElementById('lab-status').textContent,
+        })), { box: true, setup: ['tree', '5', '0'], status: 'This page\'s card is set: press Run.' });
+        await closeWithoutErrors(page);
+    });
+
+    test('a card page\'s title and instruction are shown with the marks that turn text around masked, in the card box and the record', async () => {
+        const title = 'Photo \u202Egnp.exe';
+        const instruction = 'Look at gene 2.\nThen \u2067read\u2069 this \u202Ebackwards';
+        const page = await openPage(cardPage(JSON.stringify({ ...goodCard, title, instruction })));
+        await page.waitFor(() => !document.getElementById('lab-card-box').hidden);
+        await labReady(page);
+        await runAll(page, 'It changes.');
+        await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        const shown = await page.evaluate(() => ({
+            box: document.getElementById('lab-card-box').textContent,
+            title: document.getElementById('lab-card-title').textContent,
+            instruction: document.getElementById('lab-card-instruction').textContent,
+            record: document.getElementById('lab-record').textContent,
+        }));
+        assert.equal(shown.title, 'The card: Photo ?gnp.exe');
+        assert.equal(shown.instruction, 'Look at gene 2.\nThen ?read? this ?backwards');
+        assert.ok(shown.record.includes('The card: Photo ?gnp.exe') && shown.record.includes('Then ?read? this ?backwards'), shown.record);
+        for (const text of [shown.box, shown.record]) {
+            assert.ok(!/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(text), 'a mark that turns text around was shown');
+        }
+        await closeWithoutErrors(page);
+    });
+
+    test('a card\'s marked genes are the genes it names: gene k, bases 9k to 9k + 8, in every strand line, and the lines named for them', async () => {
+        // List cells of the changed strand, genes 2 and 5 marked.
+        const page = await openPage(cardPage(JSON.stringify({ ...goodCard, generation: 'list', cells: 3, highlight: [5, 2] })));
+        await page.waitFor(() => !document.getElementById('lab-card-box').hidden);
+        await labReady(page);
+        await runAll(page);
+        const marks = await page.evaluate(() => {
+            const lines = [...document.querySelectorAll('#lab-readable .readable-line')];
+            const strandLines = lines.filter((line) => line.querySelector('.gene'));
+            const geneOf = (line) => /gene (\d)/.exec(line.querySelector('.label')?.textContent ?? '')?.[1];
+            return {
+                firstStrand: [...strandLines[0].querySelectorAll('.gene')].map((gene) => gene.textContent),
+                firstStrandMarked: [...strandLines[0].querySelectorAll('.gene.marked')].map((gene) => gene.textContent),
+                markedInStrands: strandLines.map((line) => [...line.querySelectorAll('.gene')]
+                    .flatMap((gene, at) => (gene.classList.contains('marked') ? [at] : []))),
+                named: lines.filter((line) => geneOf(line) !== undefined)
+                    .map((line) => [geneOf(line), line.classList.contains('marked')]),
+            };
+        });
+        const geneOfStrand = (k) => changed.slice(9 * k, 9 * k + 9);
+        assert.deepEqual(marks.firstStrand, [0, 1, 2, 3, 4, 5, 6, 7].map(geneOfStrand));
+        assert.deepEqual(marks.firstStrandMarked, [geneOfStrand(2), geneOfStrand(5)]);
+        assert.ok(marks.markedInStrands.length > 1, 'one strand line only');
+        for (const places of marks.markedInStrands) {
+            assert.deepEqual(places, [2, 5]);
+        }
+        assert.ok(marks.named.some(([gene]) => gene === '2'), 'no line names gene 2');
+        for (const [gene, marked] of marks.named) {
+            assert.equal(marked, gene === '2' || gene === '5', `a line of gene ${gene}`);
+        }
+        await closeWithoutErrors(page);
+    });
+
+    test('the same base changed again keeps one edit; a QR picture is drawn only where it decodes at its size, and a long code and both Saves are offered without one', async () => {
+        const page = await openPage(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
+        await labReady(page);
+        // Presses the lab's buttons from the built-in strand ([button, base, letter] each), then
+        // Make the card; the QR picture comes back as the screen shows it, in pixels.
+        const made = (presses) => page.evaluate(async (list) => {
+            document.getElementById('lab-built-in').click();
+            for (const [button, base, letter] of list) {
+                document.getElementById('lab-base-number').value = String(base);
+                document.getElementById('lab-base-letter').value = letter ?? 'A';
+                document.getElementById(`lab-${button}-base`).click();
+            }
+            document.getElementById('card-maker').open = true;
+            document.getElementById('card-made').textContent = '';
+            document.getElementById('card-make').click();
+            while (document.getElementById('card-made').textContent === '') {
+                await new Promise((resolve) => setTimeout(resolve, 20));
+            }
+            const svg = document.querySelector('#card-qr svg');
+            let qr = null;
+            if (svg) {
+                const { width, height } = svg.getBoundingClientRect();
+                const [across, down] = [Math.round(width), Math.round(height)];
+                const copy = svg.cloneNode(true);
+                copy.removeAttribute('style');
+                copy.setAttribute('width', across);
+                copy.setAttribute('height', down);
+                const picture = new Image();
+                picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(new XMLSerializer().serializeToString(copy))}`;
+                await picture.decode();
+                const canvas = document.createElement('canvas');
+                canvas.width = across;
+                canvas.height = down;
+                const context = canvas.getContext('2d');
+                context.fillStyle = '#fff';
+                context.fillRect(0, 0, across, down);
+                context.drawImage(picture, 0, 0, across, down);
+                const bytes = context.getImageData(0, 0, across, down).data;
+                let binary = '';
+                for (let at = 0; at < bytes.length; at += 0x8000) {
+                    binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+                }
+                qr = { across, down, pixels: btoa(binary) };
+            }
+            return {
+                said: document.getElementById('card-made').textContent,
+                code: document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent,
+                note: document.querySelector('#card-qr p')?.textContent ?? null,
+                saves: ['card-save', 'card-save-zip'].map((id) => !document.getElementById(id).disabled),
+                qr,
+            };
+        }, presses);
+        const decoded = ({ across, down, pixels }) => jsQR(new Uint8ClampedArray(Buffer.from(pixels, 'base64')), across, down)?.data ?? null;
+        const codeSaid = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
+        const noQr = 'The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.';
+        // An A put in before base 20, then base 21 (the base 20 it moved on) deleted: an edit
+        // each time, which no later one undoes.
+        const shifts = (pairs) => Array(pairs).fill([['insert', 20, 'A'], ['delete', 21]]).flat();
+        for (const [presses, body, qr] of [
+            [[['change', 19, 'A'], ['change', 19, 'C'], ['change', 19, 'T']], 'CS1-L7-S19T', true],
+            // Base 19 of the built-in strand is G: changed back, it needs no edit.
+            [[['change', 19, 'A'], ['change', 19, 'G']], 'CS1-L7', true],
+            [[['insert', 30, 'C'], ['delete', 30]], 'CS1-L7', true],
+            [shifts(50), `CS1-L7${'-I20A-D21'.repeat(50)}`, true],
+            [shifts(100), `CS1-L7${'-I20A-D21'.repeat(100)}`, false],
+            // Too long for any QR picture.
+            [shifts(400), `CS1-L7${'-I20A-D21'.repeat(400)}`, false],
+        ]) {
+            const card = await made(presses);
+            assert.deepEqual({ said: card.said, code: card.code, saves: card.saves }, { said: codeSaid, code: withCheck(body), saves: [true, true] }, `${presses.length} presses`);
+            if (qr) {
+                assert.equal(card.note, null);
+                assert.equal(decoded(card.qr), card.code, `the QR picture of ${presses.length} presses does not read as the code`);
+            } else {
+                assert.deepEqual({ note: card.note, qr: card.qr }, { note: noQr, qr: null }, `${presses.length} presses`);
+            }
+        }
+        // A code longer than the page opens is none: the card page hands the card out, edits and all.
+        const longest = await made(shifts(450));
+        assert.deepEqual(longest, {
+            said: `The card is made. Its edits make a code of ${withCheck(`CS1-L7${'-I20A-D21'.repeat(450)}`).length.toLocaleString('en')} characters, too long to type, so it has none: hand it out as a card page.`,
+            code: null, note: null, saves: [true, true], qr: null,
+        });
+        const held = JSON.parse(/<script id="cellsim-card" type="application\/json">(.*?)<\/script>/s.exec(await saved(page, '#card-save'))[1]);
+        assert.deepEqual({ code: held.code, edits: held.edits.length }, { code: null, edits: 900 });
+        await closeWithoutErrors(page);
+    });
+
+    test('a code pasted with other dashes and blanks opens as typed; a pasted page of text is quoted back briefly, if at all', async () => {
+        const page = await openPage();
+        await labReady(page);
+        const code = withCheck('CS1-L7-S19A-H2');
+        for (const typed of [
+            code.replace(/-/g, '\u2011'),
+            code.replace(/-/g, '\u2013'),
+            code.replace(/-/g, '\u2014'),
+            code.replace(/-/g, '\u2212'),
+            code.replace(/-/g, '\uff0d'),
+            code.toLowerCase().replace(/-/g, '\u2010'),
+            `\u00a0${code}\u00a0`,
+            `\u202f${code.replace(/-/g, '\u00a0-\u00a0')}\n`,
+            `\u200b${code}\ufeff`,
+        ]) {
+            assert.deepEqual(await openCode(page, typed), { status: `The card ${code} is set: press Run. The card marks the lines of gene 2 in the readable cell.` },
+                JSON.stringify(typed));
+        }
+        // (half a megabyte: WebKit keeps no more of a paste in a field)
+        assert.deepEqual(await openCode(page, `CS1-${'A'.repeat(500_000)}`),
+            { problem: 'The card code is 500,004 characters long, and a card\'s code has at most 4,000: check what was pasted.' });
+        // Within the page's bound, cellsim_lab quotes a part of it briefly.
+        const { problem } = await openCode(page, `CS1-L7-${'S'.repeat(3000)}-X`);
+        assert.ok(problem.length < 300 && !problem.includes('S'.repeat(100)), `${problem.length} characters: ${problem.slice(0, 200)}`);
+        await closeWithoutErrors(page);
+    });
 });

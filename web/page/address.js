@@ -6,6 +6,21 @@ export function shownSafely(text) {
     return text.replace(/[\p{Cc}\p{Cf}]/gu, '?');
 }
 
+// Text that may run over lines, as a card's instruction, shown safely line by line.
+export const linesShownSafely = (text) => text.split(/\r\n|\r|\n/).map(shownSafely).join('\n');
+
+// At most this many characters of typed text are quoted back: a paste of megabytes would
+// bury the sentence (cellsim_lab quotes as many).
+const mostQuoted = 40;
+
+// Typed text as a sentence quotes it: shown safely, its first characters only, and "..."
+// where more followed.
+export function quotedBriefly(text) {
+    const characters = [...text];
+    const shown = shownSafely(characters.slice(0, mostQuoted).join(''));
+    return characters.length > mostQuoted ? `${shown}...` : shown;
+}
+
 // The memory a program may use, in MiB, unless the address asks for other.
 export const defaultMemoryMiB = 1024;
 
@@ -22,6 +37,6 @@ export function memoryFromAddress(search) {
     }
     return {
         mib: defaultMemoryMiB,
-        problem: `The address asks for memory=${shownSafely(asked)}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
+        problem: `The address asks for memory=${quotedBriefly(asked)}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
     };
 }

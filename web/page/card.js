@@ -5,15 +5,21 @@
 // page and the console agree on every card.
 import { strToU8, zipSync } from 'fflate';
 import QRCode from 'qrcode';
+import { linesShownSafely, quotedBriefly, shownSafely } from './address.js';
 import { offerDownload } from './download.js';
-import { labSetup, setLabSetup } from './lab.js';
+import { cellsProblem, labSetup, setLabSetup } from './lab.js';
 import { runToEnd } from './lab_runs.js';
-import { status } from './program_facts.js';
+import { labMostCells } from './lab_tree.js';
+import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
 
 // The card format the page writes; a card names its own, and the page reads every one up to it.
 const cardFormat = 1;
 const element = (id) => document.getElementById(id);
+
+// The longest code the page takes, its blanks left out: far longer than a code a learner types,
+// while a paste of megabytes is refused before any work. The card maker makes none longer.
+const longestCode = 4000;
 
 // The lab's refusal as a sentence of the page: without the program's name, from a capital.
 function sentence(errors) {
@@ -21,17 +27,23 @@ function sentence(errors) {
     return `${text.charAt(0).toUpperCase()}${text.slice(1)}.`;
 }
 
-// What cellsim_lab grows with `args`, as its setup, or why it cannot.
+// What cellsim_lab grows with `args`, as its setup, or why it cannot (in `refused`, the
+// program's own words where it refused them).
 async function setupOf(programs, args) {
     const result = await runToEnd(programs, 'cellsim_lab', [...args, '--setup']);
     if (result.failed) {
         return { problem: couldNotRun('cellsim_lab', result.failed) };
     }
     if (result.status !== status.ended) {
-        return { problem: sentence(result.errors) };
+        return { problem: sentence(result.errors), refused: result.errors.trim().replace(/^cellsim_lab: /, '') };
     }
     return { setup: JSON.parse(result.text) };
 }
+
+// A code as it may come pasted from a document or a message: dashes of every kind as '-', and
+// blanks of every kind (no-break spaces too) and invisible marks left out, since cellsim_lab
+// reads only '-' between the parts and the keyboard's blanks.
+const codeAsTyped = (typed) => typed.normalize('NFKC').replace(/[\p{Pd}\u2212]/gu, '-').replace(/[\s\p{Cf}]/gu, '');
 
 // "genes 2, 3 and 4", "gene 2".
 function genesInWords(genes) {
@@ -43,29 +55,50 @@ function genesInWords(genes) {
 const marksInWords = (genes) => (Array.isArray(genes) && genes.length > 0
     ? `The card marks the lines of ${genesInWords(genes)} in the readable cell.` : '');
 
-// Shows a card's title, instruction and marks above the lab, as text (never as markup).
+// Shows a card's title, instruction and marks above the lab, in place of any card shown before,
+// as text (never as markup; its words already shown safely).
 function showCard(card) {
     element('lab-card-title').textContent = `The card: ${card.title || 'an experiment'}`;
-    element('lab-card-instruction').textContent = card.instruction ?? '';
+    element('lab-card-instruction').textContent = card.instruction;
+    element('lab-card-instruction').hidden = card.instruction === '';
     element('lab-card-marks').textContent = marksInWords(card.highlight);
     element('lab-card-box').hidden = false;
+}
+
+function labSays(text, problem) {
+    element('lab-status').textContent = text;
+    element('lab-status').classList.toggle('problem', problem);
+}
+
+// Why a code's setup cannot be opened here, or null where it can.
+async function openedCode(programs, code) {
+    if (code.length > longestCode) {
+        return { problem: `The card code is ${code.length.toLocaleString('en')} characters long, and a card's code has at most ${longestCode.toLocaleString('en')}: check what was pasted.` };
+    }
+    const opened = await setupOf(programs, ['--card', code]);
+    if (opened.setup && opened.setup.cells > labMostCells) {
+        return { problem: `The card grows ${opened.setup.cells} cells, and this page grows at most ${labMostCells} (cellsim_lab on a console takes more).` };
+    }
+    return opened;
 }
 
 async function openCode(programs, event) {
     event.preventDefault();
     const problem = element('lab-card-problem');
-    const code = element('lab-card-code');
+    const field = element('lab-card-code');
     problem.textContent = '';
-    code.removeAttribute('aria-invalid');
-    const opened = await setupOf(programs, ['--card', code.value]);
+    field.removeAttribute('aria-invalid');
+    const opened = await openedCode(programs, codeAsTyped(field.value));
     if (opened.problem) {
         problem.textContent = opened.problem;
-        code.setAttribute('aria-invalid', 'true');
-        code.focus();
+        field.setAttribute('aria-invalid', 'true');
+        field.focus();
         return;
     }
-    setLabSetup(opened.setup, { title: `Card ${opened.setup.card}`, instruction: '' });
-    element('lab-status').textContent = `The card ${opened.setup.card} is set: press Run. ${marksInWords(opened.setup.highlight)}`.trim();
+    const card = { title: `Card ${opened.setup.card}`, instruction: '', highlight: opened.setup.highlight };
+    setLabSetup(opened.setup, card);
+    showCard(card);
+    labSays(`The card ${opened.setup.card} is set: press Run. ${marksInWords(card.highlight)}`.trim(), false);
 }
 
 // The name of a card page: cellsim-<its title, in small letters and dashes>.html.
@@ -79,12 +112,30 @@ const scriptSafeJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c')
 
 let made = null;
 
-// A QR picture of a card's code, for a tablet's camera to read.
+// A QR picture's modules (its small squares) are each a quarter of the text's size, 4 px at the
+// usual size, which a tablet's camera reads from a screen; a picture of more modules across,
+// margin included, than fit a phone's screen so is not drawn.
+const qrOptions = { errorCorrectionLevel: 'M', margin: 2 };
+const qrModuleRem = 0.25;
+const qrMostModules = 81;
+
+// A QR picture of a card's code, for a tablet's camera to read; null where the code is too long
+// for one a camera could read on the page (or for any QR picture).
 async function qrPicture(code) {
-    const svg = await QRCode.toString(code, { type: 'svg', errorCorrectionLevel: 'M', margin: 2 });
+    let modules;
+    try {
+        modules = QRCode.create(code, qrOptions).modules.size + 2 * qrOptions.margin;
+    } catch {
+        return null;
+    }
+    if (modules > qrMostModules) {
+        return null;
+    }
+    const svg = await QRCode.toString(code, { ...qrOptions, type: 'svg' });
     const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
     picture.setAttribute('role', 'img');
     picture.setAttribute('aria-label', `A QR picture of the card code ${code}`);
+    picture.style.width = `${modules * qrModuleRem}rem`;
     return picture;
 }
 
@@ -94,9 +145,15 @@ async function makeCard(programs, event) {
     const codeLine = element('card-code');
     made = null;
     codeLine.hidden = true;
+    element('card-qr').replaceChildren();
     element('card-save').disabled = true;
     element('card-save-zip').disabled = true;
     const lab = labSetup();
+    // Only a card the page can run: its cells checked as Run checks them.
+    if (cellsProblem(lab.cells)) {
+        said.textContent = `The card cannot be made: ${cellsProblem(lab.cells)}`;
+        return;
+    }
     const args = ['--generation', lab.generation, '--cells', String(lab.cells)];
     if (lab.edits === null) {
         args.push('--strand', lab.strand);
@@ -113,6 +170,8 @@ async function makeCard(programs, event) {
         return;
     }
     const { setup } = result;
+    // A code too long for the page to open is none: the card page alone hands the card out.
+    const code = setup.card !== null && setup.card.length <= longestCode ? setup.card : null;
     made = {
         format: cardFormat,
         title: element('card-title').value.trim(),
@@ -123,14 +182,22 @@ async function makeCard(programs, event) {
         strand: setup.strand,
         edits: setup.edits,
         highlight: setup.highlight,
-        code: setup.card,
+        code,
     };
-    element('card-qr').replaceChildren();
-    if (made.code) {
-        codeLine.textContent = made.code;
+    if (code) {
+        codeLine.textContent = code;
         codeLine.hidden = false;
-        element('card-qr').replaceChildren(await qrPicture(made.code));
+        const picture = await qrPicture(code);
+        if (picture) {
+            element('card-qr').replaceChildren(picture);
+        } else {
+            const note = document.createElement('p');
+            note.textContent = 'The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.';
+            element('card-qr').replaceChildren(note);
+        }
         said.textContent = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
+    } else if (setup.card !== null) {
+        said.textContent = `The card is made. Its edits make a code of ${setup.card.length.toLocaleString('en')} characters, too long to type, so it has none: hand it out as a card page.`;
     } else {
         said.textContent = 'The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.';
     }
@@ -159,23 +226,125 @@ function saveCardPage(pageSource, zipped) {
     }
 }
 
-// The card this page holds, if it is a card page: the lab is set as it says.
-function openHeldCard() {
+// A value of a card as a sentence quotes it: briefly, and safely shown.
+const quotedValue = (value) => quotedBriefly(JSON.stringify(value) ?? String(value));
+
+// The paces the lab offers, by their values.
+const paces = () => [...element('lab-pace').options].map((option) => option.value);
+
+const isText = (value) => typeof value === 'string';
+const isWhole = (value, fewest, most) => Number.isInteger(value) && value >= fewest && value <= most;
+
+// What is wrong with a held card's fields, in a few words, or null where nothing is: each field
+// the card maker writes, as it writes it (title, instruction, pace, edits, marked genes and
+// code may be left out).
+function heldCardFault(card) {
+    const checks = [
+        [() => card !== null && typeof card === 'object' && !Array.isArray(card), () => 'it holds no card'],
+        [() => card.format !== undefined, () => 'its format is missing'],
+        [() => isWhole(card.format, 1, Infinity), () => `its format, ${quotedValue(card.format)}, is not a whole number`],
+        [() => card.title === undefined || isText(card.title), () => 'its title is not text'],
+        [() => card.title === undefined || card.title.length <= 80, () => 'its title is longer than 80 characters'],
+        [() => card.instruction === undefined || isText(card.instruction), () => 'its instruction is not text'],
+        [() => card.instruction === undefined || card.instruction.length <= 500, () => 'its instruction is longer than 500 characters'],
+        [() => card.generation !== undefined, () => 'its kind of cell is missing'],
+        [() => ['list', 'tree'].includes(card.generation), () => `its kind of cell, ${quotedValue(card.generation)}, is neither list nor tree`],
+        [() => card.cells !== undefined, () => 'its number of cells is missing'],
+        [() => isWhole(card.cells, 1, labMostCells), () => `its cells, ${quotedValue(card.cells)}, are not a whole number from 1 to ${labMostCells}`],
+        [() => card.pace === undefined || paces().includes(String(card.pace)), () => `its pace, ${quotedValue(card.pace)}, is none of the lab's paces`],
+        [() => card.strand !== undefined, () => 'its strand is missing'],
+        [() => isText(card.strand), () => 'its strand is not text'],
+        [() => card.strand.length <= 1000, () => `its strand is ${card.strand.length.toLocaleString('en')} characters long, and a strand has ${fewestBases} to ${mostBases} bases`],
+        [() => card.edits === undefined || card.edits === null || (Array.isArray(card.edits) && card.edits.every(isText)),
+            () => 'its edits are not a list of edits, as ["S19A"]'],
+        [() => card.highlight === undefined || (Array.isArray(card.highlight) && card.highlight.every((gene) => isWhole(gene, 0, 7))
+            && new Set(card.highlight).size === card.highlight.length), () => 'its marked genes are not genes 0 to 7, each once'],
+        [() => card.code === undefined || card.code === null || isText(card.code), () => 'its code is not text'],
+    ];
+    return checks.find(([holds]) => !holds())?.[1]() ?? null;
+}
+
+// A refusal of cellsim_lab's as part of a sentence: from a small letter, without its stop.
+const asPart = (refused) => `${refused.charAt(0).toLowerCase()}${refused.slice(1).replace(/\.$/, '')}`;
+
+// The setup a held card's fields grow, checked by cellsim_lab, and the edits of the built-in
+// strand that make it (null where the strand is not the built-in one edited); or what is wrong.
+async function heldSetup(programs, card) {
+    const setup = ['--generation', card.generation, '--cells', String(card.cells)];
+    const edits = card.edits ?? [];
+    const [typed, edited] = await Promise.all([
+        setupOf(programs, [...setup, '--strand', card.strand]),
+        edits.length > 0 ? setupOf(programs, [...setup, '--edits', edits.join(',')]) : null,
+    ]);
+    for (const checked of [typed, edited]) {
+        if (checked?.refused !== undefined) {
+            return { fault: asPart(checked.refused) };
+        }
+        if (checked?.problem) {
+            return { problem: checked.problem };
+        }
+    }
+    if (edited && edited.setup.strand !== typed.setup.strand) {
+        return { fault: 'its edits do not make its strand' };
+    }
+    const builtIn = typed.setup.strand === builtInStrand.replace(/\s+/g, '');
+    return { setup: typed.setup, edits: edited ? edited.setup.edits : builtIn ? [] : null };
+}
+
+// A held card that cannot be opened: said in the lab's status, and nothing of it set.
+function refuseHeldCard(text) {
+    labSays(text, true);
+    element('lab').scrollIntoView();
+}
+
+// The card this page holds, if it is a card page: the lab is set as it says, once every field
+// is checked; where one is wrong, nothing of the card is set, and the status says what is wrong.
+async function openHeldCard(programs) {
     let card;
     try {
         card = JSON.parse(element('cellsim-card')?.textContent ?? 'null');
     } catch {
-        card = null;
-    }
-    if (!card) {
+        refuseHeldCard('The card in this page cannot be opened (its text cannot be read), so the lab keeps its usual setup: ask for the card again.');
         return;
     }
-    if (!(card.format >= 1 && card.format <= cardFormat)) {
-        element('lab-status').textContent = `This card is of format ${card.format}, newer than this page: ask for the card again, made with this page.`;
+    if (card === null) {
         return;
     }
-    setLabSetup(card, card);
-    showCard(card);
+    // A newer format may hold other fields, or the same ones meaning other things.
+    if (card?.format > cardFormat) {
+        refuseHeldCard(`This card is of format ${quotedValue(card.format)}, newer than this page, so the lab keeps its usual setup: ask for the card again, made with this page.`);
+        return;
+    }
+    let fault = heldCardFault(card);
+    let checked = null;
+    if (!fault) {
+        // Run and Open the card wait for the card: a run meanwhile would grow the lab's own strand.
+        const waiting = [element('lab-run'), element('lab-open-card')];
+        waiting.forEach((button) => {
+            button.disabled = true;
+        });
+        labSays('Opening the card in this page.', false);
+        try {
+            checked = await heldSetup(programs, card);
+        } finally {
+            waiting.forEach((button) => {
+                button.disabled = false;
+            });
+        }
+        fault = checked.fault;
+    }
+    if (fault || checked.problem) {
+        refuseHeldCard(fault ? `The card in this page cannot be opened (${fault}), so the lab keeps its usual setup: ask for the card again.` : checked.problem);
+        return;
+    }
+    const shown = {
+        title: shownSafely(card.title ?? ''),
+        instruction: linesShownSafely(card.instruction ?? ''),
+        highlight: [...card.highlight ?? []].sort((a, b) => a - b),
+    };
+    setLabSetup({ ...checked.setup, pace: card.pace === undefined ? undefined : String(card.pace), edits: checked.edits, highlight: shown.highlight }, shown);
+    showCard(shown);
+    labSays('This page\'s card is set: press Run.', false);
     window.cellsimCard = card;
     element('lab').scrollIntoView();
 }
@@ -188,5 +357,5 @@ export function startCards(programs, pageSource) {
     element('card-save-zip').addEventListener('click', () => saveCardPage(pageSource, true));
     element('lab-open-card').disabled = false;
     element('card-make').disabled = false;
-    openHeldCard();
+    openHeldCard(programs);
 }

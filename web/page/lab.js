@@ -8,7 +8,8 @@ import { resultsFileName, saveResults } from './lab_results.js';
 import { growCells, runToEnd } from './lab_runs.js';
 import { couldNotRun } from './program_worker.js';
 import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
-import { printRecord, showRecord } from './record.js';
+import { keepTypingWithinTheRecord, printRecord, showRecord } from './record.js';
+import { withEdit } from './strand_edits.js';
 
 // The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
@@ -104,6 +105,10 @@ function progress(run) {
 
 function showNextCell() {
     const run = lab.run;
+    // Only cells the program printed: there is none past its last.
+    if (lab.shown >= run.exact.length) {
+        return;
+    }
     const text = document.createElement('span');
     text.className = 'exact-cell';
     text.textContent = run.exact[lab.shown];
@@ -121,6 +126,10 @@ function showNextCell() {
 // before the next one, as after the first cell of a run.
 function goOn(waitFirst = false) {
     stopTimer();
+    if (lab.shown >= lab.run.exact.length) {
+        updateButtons();
+        return;
+    }
     const interval = () => (pace() === 0 ? 0 : 1000 / pace());
     const step = () => {
         if (pace() === 0) {
@@ -267,7 +276,7 @@ function builtInCellsOf(run) {
 
 // The learner's record of `run`: the prediction beside what changed in cell 1.
 function recordOf(run, builtIn) {
-    showRecord({ prediction: run.prediction, card: heldCard, yours: run.readable[0], builtIn: builtIn.readable[0] });
+    showRecord({ prediction: run.prediction, card: run.card, yours: run.readable[0], builtIn: builtIn.readable[0] });
 }
 
 // Where the learner wrote a prediction, the record shows it beside what changed once the run
@@ -375,7 +384,10 @@ function editStrand(edit) {
     labStrand.value = strandInGenes(bases.join(''));
     refuseStrand('');
     // As a card's code writes it: S19A, I19A, D19.
-    strandEdits?.push(`${{ change: 'S', insert: 'I', delete: 'D' }[edit]}${number}${edit === 'delete' ? '' : letter}`);
+    if (strandEdits !== null) {
+        strandEdits = withEdit(strandEdits, { what: { change: 'S', insert: 'I', delete: 'D' }[edit], base: number, letter });
+    }
+    putCardAway();
 }
 
 // The edits made to the built-in strand with the buttons, in order, for a card's code; null
@@ -414,6 +426,24 @@ export function setLabSetup({ generation, cells, pace, strand, edits, highlight 
     refuseStrand('');
 }
 
+// The strand is no longer the card's: the card and the genes it marks no longer apply, to the
+// next run nor to its record (a run already under way keeps its own).
+function putCardAway() {
+    if (heldCard === null && markedGenes.length === 0) {
+        return;
+    }
+    heldCard = null;
+    markedGenes = [];
+    labElement('lab-card-box').hidden = true;
+    labSay('The strand is no longer the card\'s, so the card and its marks are put away.');
+}
+
+// Why the lab cannot grow `cells` cells, in the page's sentence, or null where it can.
+export function cellsProblem(cells) {
+    return Number.isInteger(cells) && cells >= 1 && cells <= labMostCells
+        ? null : `Cells is a whole number from 1 to ${labMostCells} here (cellsim_lab on a console takes more).`;
+}
+
 function refuseStrand(text) {
     labStrandProblem.textContent = text;
     labStrand.setAttribute('aria-invalid', text ? 'true' : 'false');
@@ -424,8 +454,8 @@ async function startLab(event) {
     stopTimer();
     const generation = labElement('lab-generation').value;
     const cells = Number(labElement('lab-cells').value);
-    if (!Number.isInteger(cells) || cells < 1 || cells > labMostCells) {
-        labSay(`Cells is a whole number from 1 to ${labMostCells} here (cellsim_lab on a console takes more).`, true);
+    if (cellsProblem(cells)) {
+        labSay(cellsProblem(cells), true);
         return;
     }
     const strand = strandAsTyped(labStrand.value);
@@ -435,6 +465,8 @@ async function startLab(event) {
         labStrand.focus();
         return;
     }
+    // The run keeps the setup it was started with, whatever is opened while it grows.
+    const setup = { prediction: labElement('lab-prediction').value.trim(), card: heldCard, marked: markedGenes };
     lab.run = null;
     lab.shown = 0;
     lab.selected = 0;
@@ -471,14 +503,13 @@ async function startLab(event) {
         return;
     }
     refuseStrand('');
-    const prediction = labElement('lab-prediction').value.trim();
-    lab.run = { generation, cells, strand, prediction, ...grown, total: grown.exact.length, builtIn: null, builtInGrowing: null, comparing: false, saving: false, picturesDrawn: false, marked: markedGenes };
+    lab.run = { generation, cells, strand, ...setup, ...grown, total: grown.exact.length, builtIn: null, builtInGrowing: null, comparing: false, saving: false, picturesDrawn: false };
     window.cellsimLab = lab;
     if (generation === 'tree') {
         labElement('lab-pictures-box').hidden = false;
         drawPictures(strand);
     }
-    if (prediction) {
+    if (setup.prediction) {
         recordAfterRun(lab.run);
     }
     labSay(grown.exact.length === 1 ? 'One cell grown; showing it.' : `${grown.exact.length} cells grown; showing them one by one.`);
@@ -521,6 +552,7 @@ export function startTheLab(given) {
     labButtons.compare.addEventListener('click', compare);
     labButtons.saveResults.addEventListener('click', saveTheResults);
     labElement('lab-print-record').addEventListener('click', printRecord);
+    keepTypingWithinTheRecord();
     labElement('lab-change-base').addEventListener('click', () => editStrand('change'));
     labElement('lab-insert-base').addEventListener('click', () => editStrand('insert'));
     labElement('lab-delete-base').addEventListener('click', () => editStrand('delete'));
@@ -528,9 +560,11 @@ export function startTheLab(given) {
         labStrand.value = builtInStrand;
         strandEdits = [];
         refuseStrand('');
+        putCardAway();
     });
     labStrand.addEventListener('input', () => {
         strandEdits = null;
+        putCardAway();
     });
     labElement('lab-show-readable').addEventListener('change', (event) => {
         labElement('lab-readable-box').hidden = !event.target.checked;

@@ -1,7 +1,20 @@
 // A learner's record: the prediction typed before Run beside what changed in cell 1, with the
 // card's title and instruction where there is a card, to read on screen and to print on one A4
 // page (page.css). Nothing of it leaves the device.
+import { keepWithinLines, withinLines } from './text_lines.js';
+
 const element = (id) => document.getElementById(id);
+
+// The lines a prediction or a card's instruction may take, which the form holds them to (its
+// labels say so), so that the record, with both at their longest, prints on one page. A card
+// page made before the form held them has its surplus lines joined in the record.
+export const mostLinesTyped = 6;
+
+// Holds the prediction and the card maker's instruction to the lines the record has room for.
+export function keepTypingWithinTheRecord() {
+    keepWithinLines(element('lab-prediction'), mostLinesTyped);
+    keepWithinLines(element('card-instruction'), mostLinesTyped);
+}
 
 function add(parent, name, text, className) {
     const made = document.createElement(name);
@@ -72,11 +85,11 @@ export function showRecord({ prediction, card, yours, builtIn }) {
     if (card) {
         add(record, 'h4', `The card: ${card.title || 'an experiment'}`);
         if (card.instruction) {
-            add(record, 'p', card.instruction, 'prediction');
+            add(record, 'p', withinLines(card.instruction, mostLinesTyped), 'prediction');
         }
     }
     add(record, 'h4', 'My prediction, before Run');
-    add(record, 'p', prediction || '(none written)', 'prediction');
+    add(record, 'p', withinLines(prediction, mostLinesTyped) || '(none written)', 'prediction');
     add(record, 'h4', 'What changed in cell 1, beside the built-in strand');
     const genes = changedGenes(yours, builtIn);
     const strand = add(record, 'ul');
