@@ -11,27 +11,27 @@ archive_files() {
     esac | grep -v '/$' | sed 's|^[^/]*/||' | sort
 }
 
-programs=(listcell_capped listcell_endless treecell_capped treecell_endless cellsim_lab)
-lesson_pdfs=(guide.pdf worksheet.pdf teachers.pdf)
+archived_programs=(listcell_capped listcell_endless treecell_capped treecell_endless cellsim_lab)
+archived_lesson_pdfs=(guide.pdf worksheet.pdf teachers.pdf)
 
 # The console programs on Linux: bin/ and share/doc/cellsim/.
 expected_linux_files() {
-    printf 'bin/%s\n' "${programs[@]}"
-    printf 'share/doc/cellsim/%s\n' README.txt LICENSE guide.html "${lesson_pdfs[@]}"
+    printf 'bin/%s\n' "${archived_programs[@]}"
+    printf 'share/doc/cellsim/%s\n' README.txt LICENSE guide.html "${archived_lesson_pdfs[@]}"
 }
 
 # The console programs on Windows, all at the top with the notice of the runtime they link.
 expected_windows_files() {
-    printf '%s.exe\n' "${programs[@]}"
-    printf '%s\n' README.txt LICENSE.txt guide.html winpthreads-notice.txt "${lesson_pdfs[@]}"
+    printf '%s.exe\n' "${archived_programs[@]}"
+    printf '%s\n' README.txt LICENSE.txt guide.html winpthreads-notice.txt "${archived_lesson_pdfs[@]}"
 }
 
 # The web ZIP: the site for a web space, the page as one file, a README for teachers, the
 # licence, the notices, the guide and the lesson PDFs.
 expected_web_files() {
-    printf '%s\n' README.txt cellsim.html LICENSE.txt NOTICES.txt guide.html "${lesson_pdfs[@]}"
+    printf '%s\n' README.txt cellsim.html LICENSE.txt NOTICES.txt guide.html "${archived_lesson_pdfs[@]}"
     printf 'site/%s\n' index.html page.js page.css worker.js xterm.js xterm.css addon-fit.js viz-global.js \
-        LICENSE.txt NOTICES.txt guide.html "${lesson_pdfs[@]}" \
+        LICENSE.txt NOTICES.txt guide.html "${archived_lesson_pdfs[@]}" \
         {list,tree}cell_{capped,endless}.js cellsim_lab.js cellsim_pictures.js
 }
 
