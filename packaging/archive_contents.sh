@@ -12,7 +12,8 @@ archive_files() {
 }
 
 archived_programs=(listcell_capped listcell_endless treecell_capped treecell_endless cellsim_lab)
-archived_lesson_pdfs=(guide.pdf worksheet.pdf teachers.pdf)
+# The learners' PDFs: no archive holds the notes for teachers, which hold the answers.
+archived_lesson_pdfs=(guide.pdf worksheet.pdf)
 
 # The console programs on Linux: bin/ and share/doc/cellsim/.
 expected_linux_files() {

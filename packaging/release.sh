@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Makes every download of a release in one folder, for a teacher who builds nothing:
 #   the web ZIP (the page for a web space, and as one file), cellsim.html alone, the Windows ZIP,
-#   the Linux TGZ, the guide, the worksheet and the notes as A4 PDFs, the worksheet and the
-#   notes as editable ODT and DOCX, and SHA256SUMS for all of them.
+#   the Linux TGZ, the guide and the worksheet as A4 PDFs; the teachers' edition (the notes with
+#   the answers, as an A4 PDF and as one HTML page, and the card slips to print), which no
+#   archive holds, as those reach learners; the worksheet and the notes as editable ODT and
+#   DOCX; and SHA256SUMS for all of them.
 # Usage: packaging/release.sh [folder [site-folder]]
 #   folder       where the downloads go (build/release unless named); emptied first
-#   site-folder  if named, also the page's site folder with the PDFs, as a web space serves it
+#   site-folder  if named, also the page's site folder with the learners' PDFs, as a web space
+#                serves it
 # The release and pages workflows call this script, and CI runs it; builds already made are only
 # brought up to date. Needs what .ci/install-tools installs.
 set -euo pipefail
@@ -35,7 +38,8 @@ rm -rf "$out"
 mkdir -p "$out"
 cp build/cellsim-"$version"-Linux-*.tar.gz build-windows/cellsim-"$version"-Windows-*.zip \
     build-web/cellsim-"$version"-web.zip build-web/page/cellsim.html "$out"/
-cp build/lesson/{guide,worksheet,teachers}.pdf build/lesson/{worksheet,teachers}.{odt,docx} "$out"/
+cp build/lesson/{guide,worksheet,teachers,card_slips}.pdf build/lesson/teachers.html \
+    build/lesson/{worksheet,teachers}.{odt,docx} "$out"/
 # Each archive opened: it holds what its README promises, or there is no release.
 source packaging/archive_contents.sh
 check_archive "$out"/cellsim-"$version"-Linux-*.tar.gz linux
@@ -47,6 +51,6 @@ if [ -n "$site" ]; then
     rm -rf "$site"
     mkdir -p "$site"
     cp -R build-web/page/site/. "$site"/
-    cp build/lesson/{guide,worksheet,teachers}.pdf "$site"/
+    cp build/lesson/{guide,worksheet}.pdf "$site"/
 fi
 echo "release $version: $(ls "$out" | wc -l) files in $out"

@@ -11,8 +11,9 @@
 // index.html names every script and style sheet the page loads.
 // Usage: node assemble.mjs <out> <page sources> <program_facts.js> name=path... (the programs'
 // .js, xterm.js, xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html,
-// and where they were made, lesson-guide.html, lesson-worksheet.html and lesson-teachers.html:
-// the lesson's documents as printed, which the one file holds in place of its links to them).
+// and where they were made, lesson-guide.html and lesson-worksheet.html: the learners' documents
+// as printed, which the one file holds in place of its links to them). The page goes to learners,
+// so it never holds the notes for teachers, with their answers.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -91,7 +92,7 @@ index = replaceOnce(index, assetsElement, `<script id="cellsim-assets" type="app
     programs: Object.fromEntries(programs.map((name) => [name.replace(/\.js$/, ''), addressOf(name)])),
 })}</script>`);
 writeFileSync(join(site, 'index.html'), index);
-const lessonDocuments = ['guide', 'worksheet', 'teachers'].filter((name) => inputs.has(`lesson-${name}.html`));
+const lessonDocuments = ['guide', 'worksheet'].filter((name) => inputs.has(`lesson-${name}.html`));
 for (const name of [...inputs.keys(), ...bundled.keys()]) {
     if (!name.startsWith('lesson-')) {
         writeFileSync(join(site, name), read(name));
@@ -127,11 +128,10 @@ const lessonLinks = /<!-- lesson links -->[\s\S]*<!-- \/lesson links -->/;
 if (!lessonLinks.test(single)) {
     fail('index.html has no lesson links block');
 }
-if (lessonDocuments.length === 3) {
+if (lessonDocuments.length === 2) {
     single = single.replace(lessonLinks, () => `<p id="lesson-links">
      <a href="#guide" data-lesson="guide">The guide</a> says how to read a cell, and what to try. For a lesson:
-     <a href="#worksheet" data-lesson="worksheet">the worksheet</a> and
-     <a href="#teachers" data-lesson="teachers">notes for teachers</a>. This file holds all three: each opens
+     <a href="#worksheet" data-lesson="worksheet">the worksheet</a>. This file holds both: each opens
      in a new tab, to read or to print on A4.</p>`);
 }
 const licences = /<!-- licences -->[\s\S]*<!-- \/licences -->/;

@@ -60,12 +60,11 @@ test('cellsim.html holds its scripts, styles, worker and programs, and the licen
     assert.ok(readdirSync(page).includes('guide.html'));
 });
 
-test('cellsim.html holds the guide, the worksheet and the notes as printed, and links nothing beside it', () => {
+test('cellsim.html holds the guide and the worksheet as printed, and links nothing beside it', () => {
     const single = readFileSync(join(page, 'cellsim.html'), 'utf8');
     const { lessons } = assetsOf(single);
     assert.match(lessons.guide, /<title>cellsim: a guide for learners and teachers<\/title>/);
     assert.match(lessons.worksheet, /<title>A cell you can read: worksheet<\/title>/);
-    assert.match(lessons.teachers, /<title>A cell you can read: notes for teachers<\/title>/);
     for (const html of Object.values(lessons)) {
         assert.match(html, /@page/, 'a document without its A4 print rules');
     }

@@ -361,7 +361,7 @@ describe(`the web page in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
-    test('cellsim.html alone in a folder links nothing it lacks: the guide, the worksheet and the notes open from it', async () => {
+    test('cellsim.html alone in a folder links nothing it lacks: the guide and the worksheet open from it', async () => {
         const folder = mkdtempSync(join(tmpdir(), 'cellsim-alone-'));
         cleanUps.push(() => rmSync(folder, { recursive: true, force: true }));
         cpSync(join(pageFolder, 'cellsim.html'), join(folder, 'cellsim.html'));
@@ -385,7 +385,6 @@ describe(`the web page in ${engine}`, () => {
         assert.deepEqual(found.documents, {
             guide: { title: 'cellsim: a guide for learners and teachers', printed: true, newTab: true },
             worksheet: { title: 'A cell you can read: worksheet', printed: true, newTab: true },
-            teachers: { title: 'A cell you can read: notes for teachers', printed: true, newTab: true },
         });
         await closeWithoutErrors(page);
     });
