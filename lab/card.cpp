@@ -1,12 +1,15 @@
 #include "lab/card.h"
 
 #include "genes/reference_strand.h"
+#include "lab/ready_cards.h"
 #include "runtime/shown_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lab {
@@ -118,6 +121,45 @@ std::vector<std::string> partsOf(const std::string& text, const std::string& sep
     return parts;
 }
 
+// Where a code wants a digit, a typed O or I is read as 0 or 1; where it wants a letter, 0 or 1
+// as O or I. (Both are check characters, so there each is first read as typed.)
+char digitMeant(char typed) {
+    return typed == 'O' ? '0' : typed == 'I' ? '1' : typed;
+}
+
+char letterMeant(char typed) {
+    return typed == '0' ? 'O' : typed == '1' ? 'I' : typed;
+}
+
+// `text` with its characters from `from` to before `to` read as digits.
+std::string digitsMeant(std::string text, std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < std::min(to, text.size()); ++at) {
+        text[at] = digitMeant(text[at]);
+    }
+    return text;
+}
+
+// An edit as meant: its kind a letter (1 for I), its base number digits.
+std::string editMeant(std::string text) {
+    if (text.empty()) {
+        return text;
+    }
+    text.front() = letterMeant(text.front());
+    const bool hasLetter = text.front() == 'S' || text.front() == 'I';
+    return digitsMeant(text, 1, hasLetter ? text.size() - 1 : text.size());
+}
+
+// A code's parts as meant: the format's number, the count of cells, the base numbers and the
+// genes to mark in digits, the kinds of edit in letters. The check character stays as typed.
+std::vector<std::string> partsMeant(std::vector<std::string> parts) {
+    parts.front() = digitsMeant(parts.front(), 2, std::string::npos);
+    for (std::size_t at = 1; at + 1 < parts.size(); ++at) {
+        const bool marksGenes = at > 1 && at + 2 == parts.size() && parts[at].front() == 'H';
+        parts[at] = at == 1 || marksGenes ? digitsMeant(parts[at], 1, std::string::npos) : editMeant(parts[at]);
+    }
+    return parts;
+}
+
 // One edit as a code writes it ("S19A", "I19A", "D19"); false where the text is none.
 bool readEdit(const std::string& text, strandEdit& edit) {
     if (text.size() < 2) {
@@ -188,6 +230,106 @@ std::string misplacedDash(const std::vector<std::string>& parts) {
 
 const char* const editForm = "S, I or D, a base number and, for S and I, a letter A, C, G or T, as S19A";
 
+// The card that a code's parts set, up to its check character, or what is wrong with them: read
+// from the parts as meant, named as typed.
+parsedCard cardOfParts(const std::vector<std::string>& typed, const std::vector<std::string>& meant) {
+    parsedCard parsed;
+    const std::string& format = meant.front();
+    if (format.size() < 3 || format.compare(0, 2, "CS") != 0 || smallNumber(format.substr(2)) == 0) {
+        parsed.error =
+            "the card code starts with CS and its format, as CS1, not " + runtime::quotedSafely(typed.front());
+        return parsed;
+    }
+    if (smallNumber(format.substr(2)) > cardFormat) {
+        parsed.error = "the card code is of format " + format + ", newer than this program, which reads up to CS" +
+                       std::to_string(cardFormat);
+        return parsed;
+    }
+    if (meant.size() < 3) {
+        parsed.error = "the card code ends too soon: after " + format +
+                       " come L or T and how many cells, any edits, and a check character, as CS1-L7-S19A-L";
+        return parsed;
+    }
+    const std::string& setup = meant[1];
+    const int cells = cellCount(setup.substr(1));
+    if ((setup.front() != 'L' && setup.front() != 'T') || cells == 0) {
+        parsed.error = "the card code's second part, " + runtime::quotedSafely(typed[1]) +
+                       ", is L or T (list or tree cells) and how many cells, as L7";
+        return parsed;
+    }
+    parsed.card.shown = setup.front() == 'L' ? generation::list : generation::tree;
+    parsed.card.cells = cells;
+    for (std::size_t at = 2; at + 1 < meant.size(); ++at) {
+        if (at + 2 == meant.size() && meant[at].front() == 'H') {
+            if (!readHighlight(meant[at], parsed.card.highlighted)) {
+                parsed.error = "the card code's part " + runtime::quotedSafely(typed[at]) +
+                               " names the genes to mark: H and gene numbers 0 to 7 in order, as H23";
+            }
+            break;
+        }
+        strandEdit edit;
+        if (meant[at].front() == 'H') {
+            parsed.error = "the card code's part " + runtime::quotedSafely(typed[at]) +
+                           " marks genes, so it comes last, before the check character";
+            return parsed;
+        }
+        if (!readEdit(meant[at], edit)) {
+            parsed.error = "the card code's part " + runtime::quotedSafely(typed[at]) + " is no edit: " + editForm;
+            return parsed;
+        }
+        parsed.card.edits.push_back(edit);
+    }
+    if (parsed.error.empty() && typed.back().size() != 1) {
+        parsed.error = "the card code ends with one check character, not " + runtime::quotedSafely(typed.back());
+    }
+    return parsed;
+}
+
+// A code's parts before its check character, as the check is worked out over them.
+std::string bodyOf(const std::vector<std::string>& parts) {
+    std::string body;
+    for (std::size_t at = 0; at + 1 < parts.size(); ++at) {
+        body += parts[at] + "-";
+    }
+    return body;
+}
+
+// Whether `parts` are another card's code, as this program writes codes, with one character
+// changed or two neighbours swapped, whose check character is the one typed.
+bool anotherCardFits(const std::vector<std::string>& parts) {
+    const char check = parts.back().front();
+    const auto isCard = [check](const std::vector<std::string>& tried) {
+        const parsedCard read = cardOfParts(tried, tried);
+        return read.error.empty() && checkCharacter(bodyOf(tried)) == check &&
+               cardCode(read.card) == bodyOf(tried) + check;
+    };
+    for (std::size_t part = 0; part + 1 < parts.size(); ++part) {
+        for (std::size_t at = 0; at < parts[part].size(); ++at) {
+            std::vector<std::string> tried = parts;
+            for (const char other : std::string_view(checkCharacters, checkModulus - 1)) {
+                tried[part][at] = other;
+                if (other != parts[part][at] && isCard(tried)) {
+                    return true;
+                }
+            }
+            tried[part] = parts[part];
+            if (at + 1 < parts[part].size()) {
+                std::swap(tried[part][at], tried[part][at + 1]);
+                if (isCard(tried)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Whether `code` is one of the lesson's printed cards: the codes learners type most.
+bool isLessonCode(const std::string& code) {
+    return std::any_of(lessonCards().begin(), lessonCards().end(),
+                       [&code](const lessonCard& lesson) { return cardCode(lesson.card) == code; });
+}
+
 }  // namespace
 
 std::string cardCode(const experimentCard& card) {
@@ -214,62 +356,29 @@ parsedCard parseCardCode(const std::string& typed) {
     if (!parsed.error.empty()) {
         return parsed;
     }
-    const std::string& format = parts.front();
-    if (format.size() < 3 || format.compare(0, 2, "CS") != 0 || smallNumber(format.substr(2)) == 0) {
-        parsed.error = "the card code starts with CS and its format, as CS1, not " + runtime::quotedSafely(format);
+    const std::vector<std::string> meant = partsMeant(parts);
+    parsed = cardOfParts(parts, meant);
+    if (!parsed.error.empty()) {
         return parsed;
     }
-    if (smallNumber(format.substr(2)) > cardFormat) {
-        parsed.error = "the card code is of format " + format + ", newer than this program, which reads up to CS" +
-                       std::to_string(cardFormat);
+    const char check = parts.back().front();
+    const char fits = checkCharacter(bodyOf(meant));
+    if (check == fits) {
         return parsed;
     }
-    if (parts.size() < 3) {
-        parsed.error = "the card code ends too soon: after " + format +
-                       " come L or T and how many cells, any edits, and a check character, as CS1-L7-S19A-L";
+    // A look-alike of the check that fits is read as meant, unless the code could as well be
+    // another card's with one character mistyped: then neither is opened. A lesson card is read
+    // as meant all the same, as it is the code printed in front of the learner.
+    const bool lookalike = digitMeant(check) == fits || letterMeant(check) == fits;
+    if (lookalike && (!anotherCardFits(meant) || isLessonCode(bodyOf(meant) + fits))) {
         return parsed;
     }
-    const std::string& setup = parts[1];
-    const int cells = setup.empty() ? 0 : cellCount(setup.substr(1));
-    if ((setup.empty() || (setup.front() != 'L' && setup.front() != 'T')) || cells == 0) {
-        parsed.error = "the card code's second part, " + runtime::quotedSafely(setup) +
-                       ", is L or T (list or tree cells) and how many cells, as L7";
-        return parsed;
-    }
-    parsed.card.shown = setup.front() == 'L' ? generation::list : generation::tree;
-    parsed.card.cells = cells;
-    for (std::size_t at = 2; at + 1 < parts.size(); ++at) {
-        if (at + 2 == parts.size() && !parts[at].empty() && parts[at].front() == 'H') {
-            if (!readHighlight(parts[at], parsed.card.highlighted)) {
-                parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) +
-                               " names the genes to mark: H and gene numbers 0 to 7 in order, as H23";
-                return parsed;
-            }
-            break;
-        }
-        strandEdit edit;
-        if (!parts[at].empty() && parts[at].front() == 'H') {
-            parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) +
-                           " marks genes, so it comes last, before the check character";
-            return parsed;
-        }
-        if (!readEdit(parts[at], edit)) {
-            parsed.error = "the card code's part " + runtime::quotedSafely(parts[at]) + " is no edit: " + editForm;
-            return parsed;
-        }
-        parsed.card.edits.push_back(edit);
-    }
-    const std::string& check = parts.back();
-    if (check.size() != 1) {
-        parsed.error = "the card code ends with one check character, not " + runtime::quotedSafely(check);
-        return parsed;
-    }
-    const std::string body = code.substr(0, code.size() - 2);
-    if (check.front() != checkCharacter(body)) {
-        parsed.error = "the card code's check character, " + check +
-                       ", does not fit the rest: a character of the code is mistyped";
-        return parsed;
-    }
+    parsed.card = {};
+    parsed.error = "the card code's check character, " + std::string(1, check) + ", does not fit the rest: " +
+                   (lookalike ? std::string(fits == 'O' || fits == 'I' ? "if the card shows the letter "
+                                                                       : "if the card shows the digit ") +
+                                    fits + " there, type " + fits + "; if not, a character of the code is mistyped"
+                              : "a character of the code is mistyped");
     return parsed;
 }
 
@@ -280,7 +389,7 @@ parsedEdits parseEdits(const std::string& typed) {
         if (part.empty()) {
             continue;
         }
-        if (!readEdit(part, edit)) {
+        if (!readEdit(editMeant(part), edit)) {
             parsed.error = "the edit " + runtime::quotedSafely(part) + " is none: " + editForm;
             parsed.edits.clear();
             return parsed;

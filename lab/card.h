@@ -19,7 +19,11 @@ namespace lab {
 //          numbers 0 to 7 in order
 //   L      a check character (ISO/IEC 7064 MOD 37-2 over the code's letters and digits), which
 //          catches one wrong character and two characters swapped
-// Dashes separate the parts; case and blanks do not matter.
+// Dashes separate the parts; case and blanks do not matter. O and I typed where a digit stands
+// are read as 0 and 1, and 0 and 1 where a letter stands as O and I. The check character may be
+// either of a pair where only the other fits, unless another card's code, one character away,
+// has the check as typed: then the code is refused, as any code with one wrong character is;
+// but not a lesson card's code (lessonCards()), which learners type from the printed card.
 constexpr int cardFormat = 1;
 
 struct experimentCard {

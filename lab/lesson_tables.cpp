@@ -3,6 +3,7 @@
 #include "genes/bases.h"
 #include "genes/reference_strand.h"
 #include "lab/amino_acids.h"
+#include "lab/card_markdown.h"
 #include "lab/first_cells.h"
 #include "lab/readable_form.h"
 #include "lab/ready_cards.h"
@@ -131,6 +132,10 @@ std::string withLessonTables(const std::string& text) {
     std::string written = replacedBlock(text, "codon table", codonTable());
     written = replacedBlock(written, "amino-acid key", aminoAcidKey());
     written = replacedBlock(written, "ready cards", readyCardsTable());
+    written = replacedBlock(written, "card slips", cardSlips());
+    for (std::size_t number = 1; number <= lessonCards().size(); ++number) {
+        written = replacedBlock(written, "card " + std::to_string(number), worksheetCard(static_cast<int>(number)));
+    }
     return replacedBlock(written, "list cell 1", readableFirstListCell(printedLineWidth));
 }
 

@@ -28,8 +28,8 @@ std::string readableFirstListCell(std::size_t lineWidth);
 
 // `text` with the lines between "<!-- codon table -->" and "<!-- /codon table -->" replaced
 // by codonTable(), and likewise for "amino-acid key", "ready cards" (readyCardsTable, in
-// ready_cards.h) and "list cell 1" (at printedLineWidth); text without the markers is
-// unchanged.
+// card_markdown.h), "card slips" (cardSlips), "card 1" to "card 8" (worksheetCard) and "list
+// cell 1" (at printedLineWidth); text without the markers is unchanged.
 std::string withLessonTables(const std::string& text);
 
 }  // namespace lab

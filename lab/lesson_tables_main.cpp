@@ -1,6 +1,7 @@
-// Writes the genetic code, as the programs translate it, into the lesson material: in each
-// Markdown file given, the blocks marked "codon table" and "amino-acid key" are made again.
-//   write_lesson_tables docs/worksheet.md docs/guide.md ...
+// Writes what the lesson material prints of the programs into it: in each Markdown file given,
+// the marked blocks (the genetic code as the programs translate it, the readable cell, the
+// lesson's cards, their slips) are made again (see lesson_tables.h).
+//   write_lesson_tables docs/worksheet.md docs/guide.md docs/teachers.md docs/card_slips.md
 #include "lab/lesson_tables.h"
 #include "runtime/command_line.h"
 #include "runtime/shown_text.h"

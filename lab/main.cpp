@@ -27,7 +27,10 @@ void growCells(const lab::labOptions& options) {
     if (options.labels) {
         lab::writeReadableCells(std::cout, options.shown, strand, options.cells, options.form);
     } else if (options.form != lab::format::text) {
-        lab::writeStructuredCells(std::cout, options.shown, strand, options.cells, options.form);
+        // A card's code, as this program writes it, names the run's setup in the results.
+        const std::string card =
+            options.fromCard ? lab::cardCode({options.shown, options.cells, options.edits, options.highlighted}) : "";
+        lab::writeStructuredCells(std::cout, options.shown, strand, options.cells, options.form, card);
     } else if (options.shown == lab::generation::list) {
         const listgen::cp driver(lab::firstListCell(strand));
     } else {

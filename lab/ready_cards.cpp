@@ -1,37 +1,9 @@
 #include "lab/ready_cards.h"
 
-#include "genes/products.h"
-#include "genes/reference_strand.h"
-#include "lab/card.h"
-
-#include <array>
-#include <string>
+#include <vector>
 
 namespace lab {
 namespace {
-
-struct readyCard {
-    const char* name = "";
-    experimentCard card;
-};
-
-// Genes 2 to 4's proteins of the cell grown from `strand`.
-std::array<std::string, 3> proteinsOf(const std::string& strand) {
-    const genes::products made(strand);
-    return {made.proteinA, made.proteinB, made.proteinC};
-}
-
-// What became of the proteins of genes 2 to 4, a table cell each.
-std::string changes(const std::string& strand) {
-    const std::array<std::string, 3> before = proteinsOf(genes::referenceStrand);
-    const std::array<std::string, 3> after = proteinsOf(strand);
-    std::string cells;
-    for (std::size_t gene = 0; gene < before.size(); ++gene) {
-        cells += " `" + before.at(gene) + "`" +
-                 (before.at(gene) == after.at(gene) ? ", the same" : " → `" + after.at(gene) + "`") + " |";
-    }
-    return cells;
-}
 
 strandEdit changed(int base, char letter) {
     return {strandEdit::kind::change, base, letter};
@@ -39,29 +11,44 @@ strandEdit changed(int base, char letter) {
 
 }  // namespace
 
-std::string readyCardsTable() {
-    const std::array<readyCard, 5> cards = {{
-        // Each marks the genes whose proteins the edit may change.
-        {"A changed protein: base 19 becomes A", {generation::list, 7, {changed(19, 'A')}, {2}}},
-        {"A silent change: base 21 becomes A, and CAC becomes CAU", {generation::list, 7, {changed(21, 'A')}, {2}}},
-        {"A stop codon: gene 3 starts ATT", {generation::list, 7, {changed(28, 'A'), changed(29, 'T')}, {3}}},
-        {"A frameshift: an A put in before base 20",
+const std::vector<lessonCard>& lessonCards() {
+    // Each marks the genes whose proteins its edit may change.
+    static const std::vector<lessonCard> cards = {
+        {5,
+         "Part 5: base 19 becomes A",
+         "Write your prediction first (part 5 a). Then press Run, then Compare: which lines changed, and in which "
+         "cells?",
+         {generation::list, 7, {changed(19, 'A')}, {2}}},
+        {6,
+         "Part 6: a stop codon in gene 3",
+         "Press Run. Which protein now holds the -, and what does it look like?",
+         {generation::list, 7, {changed(28, 'A'), changed(29, 'T')}, {3}}},
+        {6,
+         "Part 6, tree cells: the same stop codon",
+         "Press Run. Which of the tree cell's proteins hold a -?",
+         {generation::tree, 7, {changed(28, 'A'), changed(29, 'T')}, {3}}},
+        {7,
+         "Part 7: base 27 becomes C",
+         "Write your prediction first (part 7 a). Then press Run, then Compare: did the protein change?",
+         {generation::list, 7, {changed(27, 'C')}, {2}}},
+        {8,
+         "Part 8: an A put in before base 20",
+         "Work it out on paper first. Then press Run, then Compare: which proteins changed?",
          {generation::list, 7, {{strandEdit::kind::insert, 20, 'A'}}, {2, 3, 4}}},
-        {"A frameshift: base 20 left out", {generation::list, 7, {{strandEdit::kind::remove, 20, 'A'}}, {2, 3, 4}}},
-    }};
-    std::string table =
-        "| card | its code | to scan | gene 2 | gene 3 | gene 4 |\n"
-        "|--------------------|------------|----------|--------------|--------------|--------------|\n";
-    int number = 0;
-    for (const readyCard& ready : cards) {
-        const std::string code = cardCode(ready.card);
-        // The QR pictures are made from the codes in this table (docs/card_pictures.mjs), in order.
-        table += "| " + std::string(ready.name) + " | `" + code + "` | ";
-        table += "![A QR picture of the card code " + code + "](pictures/cards/card-" + std::to_string(++number) +
-                 ".svg){width=2.4cm} |";
-        table += changes(editedStrand(ready.card.edits).bases) + "\n";
-    }
-    return table;
+        {9,
+         "Part 9: seven list cells",
+         "Set the pace to 1 cell a second, press Run, and watch the division tree grow.",
+         {generation::list, 7, {}, {}}},
+        {0,
+         "A silent change: base 21 becomes A",
+         "Write your prediction first. Then press Run, then Compare: did the protein change?",
+         {generation::list, 7, {changed(21, 'A')}, {2}}},
+        {0,
+         "A frameshift: base 20 left out",
+         "Work it out on paper first. Then press Run, then Compare: which proteins changed?",
+         {generation::list, 7, {{strandEdit::kind::remove, 20, 'A'}}, {2, 3, 4}}},
+    };
+    return cards;
 }
 
 }  // namespace lab

@@ -1,14 +1,22 @@
 #pragma once
 
-#include <string>
+#include "lab/card.h"
+
+#include <vector>
 
 namespace lab {
 
-// The ready cards of the lesson, as a Markdown table for the notes for teachers: a changed
-// protein, a silent change, a stop codon, and a frameshift by an insertion and by a deletion,
-// each with its code, a QR picture of it (pictures/cards/card-N.svg, the N-th card) and what
-// learners should find in cell 1: the proteins of genes 2 to 4, before and after, as the
-// programs' own translation gives them.
-[[nodiscard]] std::string readyCardsTable();
+// A card the lesson hands out: its setup, its title and the question it asks, and the part of
+// the worksheet that uses it (0 for the cards only the notes for teachers list).
+struct lessonCard {
+    int part = 0;
+    const char* title = "";
+    const char* question = "";
+    experimentCard card;
+};
+
+// The lesson's cards, in the order the lesson material numbers them (card 1 is
+// pictures/cards/card-1.svg).
+[[nodiscard]] const std::vector<lessonCard>& lessonCards();
 
 }  // namespace lab

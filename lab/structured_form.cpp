@@ -55,33 +55,42 @@ std::vector<std::string> csvFields(const treeCellView& shown) {
     return fields;
 }
 
-// The names of the lists in a row, as the header gives them.
-const std::vector<std::string> listColumns = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
-                                              "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
+// The names of the lists in a row, as the header gives them: as the readable form names them.
+const std::vector<std::string> listColumns = {"DNA",
+                                              "RNA of gene 0",
+                                              "RNA of gene 1",
+                                              "proteins of gene 2",
+                                              "proteins of gene 3",
+                                              "proteins of gene 4",
+                                              "markers of gene 5 (X)",
+                                              "first markers of gene 6 (Y)",
+                                              "second markers of gene 6 (Z)"};
 std::vector<std::string> treeColumns() {
     std::vector<std::string> names = listColumns;
-    names.insert(names.end(), {"longProtein1", "longProtein2", "longProtein3"});
+    names.insert(names.end(), {"proteins of bases 4 to 30", "proteins of bases 7 to 33", "proteins of bases 10 to 36"});
     return names;
 }
 
 void writeCsvHeader(std::ostream& out, const std::vector<std::string>& columns) {
-    out << "cell,generation";
+    out << "card,cell,kind of cell";
     for (const std::string& name : columns) {
         out << ',' << name;
     }
-    out << ",differsFromBuiltIn,differsIn\n";
+    out << ",differs from the built-in strand,what differs\n";
 }
 
-// A row: the cell's number, its generation, its lists, and whether they differ from the lists
-// of the cell of the same number grown from the built-in strand, and which.
-void writeCsvRow(std::ostream& out, int number, generation shown, const std::vector<std::string>& columns,
-                 const std::vector<std::string>& fields, const std::vector<std::string>& builtInFields) {
-    out << number << (shown == generation::list ? ",\"list\"" : ",\"tree\"");
+// A row: the card's code (empty without a card), the cell's number, its generation, its lists,
+// and whether they differ from the lists of the cell of the same number grown from the built-in
+// strand, and which.
+void writeCsvRow(std::ostream& out, const std::string& card, int number, generation shown,
+                 const std::vector<std::string>& columns, const std::vector<std::string>& fields,
+                 const std::vector<std::string>& builtInFields) {
+    out << '"' << card << "\"," << number << (shown == generation::list ? ",\"list\"" : ",\"tree\"");
     std::string differing;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         out << ',' << fields[i];
         if (fields[i] != builtInFields[i]) {
-            differing += (differing.empty() ? "" : " ") + columns[i];
+            differing += (differing.empty() ? "" : "; ") + columns[i];
         }
     }
     out << (differing.empty() ? ",\"no\"" : ",\"yes\"") << ",\"" << differing << "\"\n";
@@ -113,29 +122,30 @@ void writeJson(std::ostream& out, generation shown, const std::string& strand, i
 }
 
 // The built-in strand's cells grow beside the learner's, one for one.
-void writeCsv(std::ostream& out, generation shown, const std::string& strand, int count) {
+void writeCsv(std::ostream& out, generation shown, const std::string& strand, int count, const std::string& card) {
     const std::string builtIn(genes::referenceStrand);
     if (shown == generation::list) {
         writeCsvHeader(out, listColumns);
         listCellSteps builtInCells(builtIn);
         walkListCells(strand, count, [&](int number, const listgen::cell& cell) {
-            writeCsvRow(out, number, shown, listColumns, csvFields(cell), csvFields(builtInCells.next()));
+            writeCsvRow(out, card, number, shown, listColumns, csvFields(cell), csvFields(builtInCells.next()));
         });
     } else {
         const std::vector<std::string> columns = treeColumns();
         writeCsvHeader(out, columns);
         treeCellSteps builtInCells(builtIn);
         walkTreeCells(strand, count, [&](const treeCellView& cell) {
-            writeCsvRow(out, cell.number, shown, columns, csvFields(cell), csvFields(builtInCells.next()));
+            writeCsvRow(out, card, cell.number, shown, columns, csvFields(cell), csvFields(builtInCells.next()));
         });
     }
 }
 
 }  // namespace
 
-void writeStructuredCells(std::ostream& out, generation shown, const std::string& strand, int count, format form) {
+void writeStructuredCells(std::ostream& out, generation shown, const std::string& strand, int count, format form,
+                          const std::string& card) {
     if (form == format::csv) {
-        writeCsv(out, shown, strand, count);
+        writeCsv(out, shown, strand, count, card);
     } else {
         writeJson(out, shown, strand, count);
     }

@@ -159,23 +159,34 @@ std::string jsonList(const strings& elements) {
     return "[" + joined(quoted, ",") + "]";
 }
 
+// The JSON names of a list cell's lists, and the CSV's, which name them as the readable form does.
 const strings listColumns = {"dna",      "rnaA",      "rnaB",      "proteinA", "proteinB",
                              "proteinC", "moleculeX", "moleculeY", "moleculeZ"};
-const strings treeColumns = joinedLists(listColumns, {"longProtein1", "longProtein2", "longProtein3"});
+const strings listHeaders = {"DNA",
+                             "RNA of gene 0",
+                             "RNA of gene 1",
+                             "proteins of gene 2",
+                             "proteins of gene 3",
+                             "proteins of gene 4",
+                             "markers of gene 5 (X)",
+                             "first markers of gene 6 (Y)",
+                             "second markers of gene 6 (Z)"};
+const strings treeHeaders =
+    joinedLists(listHeaders, {"proteins of bases 4 to 30", "proteins of bases 7 to 33", "proteins of bases 10 to 36"});
 
-// A CSV row: the number, the generation, the lists, and whether they differ from the lists of
-// the built-in strand's cell, and which.
-std::string csvRow(int number, const std::string& generation, const std::vector<strings>& lists,
-                   const std::vector<strings>& builtInLists) {
-    std::string row = std::to_string(number) + ",\"" + generation + "\"";
+// A CSV row: the card's code, the number, the generation, the lists, and whether they differ
+// from the lists of the built-in strand's cell, and which.
+std::string csvRow(const std::string& card, int number, const std::string& generation,
+                   const std::vector<strings>& lists, const std::vector<strings>& builtInLists) {
+    std::string row = "\"" + card + "\"," + std::to_string(number) + ",\"" + generation + "\"";
     strings differing;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         row += ",\"" + joined(lists[i], " ") + "\"";
         if (lists[i] != builtInLists[i]) {
-            differing.push_back((generation == "list" ? listColumns : treeColumns)[i]);
+            differing.push_back((generation == "list" ? listHeaders : treeHeaders)[i]);
         }
     }
-    return row + (differing.empty() ? ",\"no\"" : ",\"yes\"") + ",\"" + joined(differing, " ") + "\"\n";
+    return row + (differing.empty() ? ",\"no\"" : ",\"yes\"") + ",\"" + joined(differing, "; ") + "\"\n";
 }
 
 // The products of the seven expressed genes, each `copies` times: as a list cell's eight lists
@@ -227,7 +238,7 @@ std::vector<strings> treeCsvLists(const testing_support::strandProducts& first) 
 }
 
 std::string expectedForm(const std::string& generation, const std::string& form, int cells,
-                         const testing_support::strandProducts& first) {
+                         const testing_support::strandProducts& first, const std::string& card = "") {
     const testing_support::strandProducts& builtIn = testing_support::referenceProducts();
     const strings given = {first.strand, first.partner};
     const strings replicated = {first.strand, first.partner, first.strand, first.partner};
@@ -239,10 +250,10 @@ std::string expectedForm(const std::string& generation, const std::string& form,
             for (std::size_t i = 0; i < listColumns.size(); ++i) {
                 fields.push_back("\"" + listColumns[i] + "\":" + jsonList(lists[i]));
             }
-            rows.push_back(form == "csv" ? csvRow(number, generation, lists, listCellLists(number, builtIn))
+            rows.push_back(form == "csv" ? csvRow(card, number, generation, lists, listCellLists(number, builtIn))
                                          : "{\"cell\":" + std::to_string(number) + "," + joined(fields, ",") + "}");
         } else if (form == "csv") {
-            rows.push_back(csvRow(number, generation, treeCsvLists(first), treeCsvLists(builtIn)));
+            rows.push_back(csvRow(card, number, generation, treeCsvLists(first), treeCsvLists(builtIn)));
         } else {
             const std::string fullPicture = "[" + jsonGroups(productLists(first, 10)) + "]";
             rows.push_back("{\"cell\":" + std::to_string(number) + ",\"picture1\":{\"strands\":" + jsonList(given) +
@@ -253,8 +264,9 @@ std::string expectedForm(const std::string& generation, const std::string& form,
         }
     }
     if (form == "csv") {
-        const std::string header = "cell,generation," + joined(generation == "list" ? listColumns : treeColumns, ",") +
-                                   ",differsFromBuiltIn,differsIn";
+        const std::string header = "card,cell,kind of cell," +
+                                   joined(generation == "list" ? listHeaders : treeHeaders, ",") +
+                                   ",differs from the built-in strand,what differs";
         return header + "\n" + joined(rows, "");
     }
     return "[\n" + joined(rows, ",\n") + "\n]\n";
@@ -284,18 +296,19 @@ TEST(LabCsv, NamesTheListsThatDifferFromTheBuiltInStrandsCell) {
         std::string edits;
         strings differsIn;  // for cells 1 to 8
     };
-    const std::string gene0 = "dna rnaA rnaB";
+    const std::string gene0 = "DNA; RNA of gene 0; RNA of gene 1";
+    const std::string gene0Alone = "DNA; RNA of gene 0";
     const std::vector<editCase> cases = {
-        {"S4G", {gene0, gene0, "dna rnaA", gene0, "dna rnaA", "dna rnaA", "dna rnaA", gene0}},
-        {"S10A", strings(8, "dna rnaB")},
-        {"S19A", strings(8, "dna proteinA")},
-        {"S50A", strings(8, "dna")},
+        {"S4G", {gene0, gene0, gene0Alone, gene0, gene0Alone, gene0Alone, gene0Alone, gene0}},
+        {"S10A", strings(8, "DNA; RNA of gene 1")},
+        {"S19A", strings(8, "DNA; proteins of gene 2")},
+        {"S50A", strings(8, "DNA")},
     };
     for (const editCase& tried : cases) {
         SCOPED_TRACE(tried.edits);
         const outcome result = runLab({"--edits", tried.edits, "--cells", "8", "--format", "csv"});
         ASSERT_EQ(result.exitStatus, 0) << result.err;
-        const std::regex rowEnd(R"re(,"(yes|no)","([a-zA-Z ]*)"\r?\n)re");
+        const std::regex rowEnd(R"re(,"(yes|no)","([^"]*)"\r?\n)re");
         strings said;
         for (auto found = std::sregex_iterator(result.out.begin(), result.out.end(), rowEnd);
              found != std::sregex_iterator(); ++found) {
@@ -303,6 +316,30 @@ TEST(LabCsv, NamesTheListsThatDifferFromTheBuiltInStrandsCell) {
             said.push_back((*found)[2]);
         }
         EXPECT_EQ(said, tried.differsIn);
+    }
+}
+
+// A run from a card names the card's code, as cards print it, on every row of its results;
+// the code as typed may be in small letters, with look-alikes.
+TEST(LabCsv, NamesTheCardTheRunCameFrom) {
+    struct cardRun {
+        std::string typed;
+        std::string generation;
+        int cells;
+        std::string strand;  // the built-in strand with the card's edits
+        std::string code;
+    };
+    const std::vector<cardRun> runs = {
+        {"cs1-l7-s19a-h2-9", "list", 7, gene2Changed, "CS1-L7-S19A-H2-9"},
+        {"CSI-T7-S28A-S29T-H3-S", "tree", 7, stopInGene3, "CS1-T7-S28A-S29T-H3-S"},
+    };
+    for (const cardRun& run : runs) {
+        SCOPED_TRACE(run.typed);
+        const outcome result = runLab({"--card", run.typed, "--format", "csv"});
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, testing_support::asWritten(
+                                  expectedForm(run.generation, "csv", run.cells, productsOf(run.strand), run.code)));
     }
 }
 

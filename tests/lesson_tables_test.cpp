@@ -1,6 +1,7 @@
 #include "lab/lesson_tables.h"
 #include "genetic_code.h"
 #include "lab/card.h"
+#include "lab/card_markdown.h"
 #include "lab/ready_cards.h"
 
 #include <gtest/gtest.h>
@@ -91,41 +92,126 @@ TEST(LessonTables, ThePrintedCellBreaksLongLinesAfterTheirLabelsAndKeepsEveryWor
         << printed;
 }
 
-// The ready cards: each code opens, and each row says what the genetic code gives, worked out
-// by hand (the worksheet's answers): HIK to YIK, CAC and CAU both histidine, UAA a stop codon,
-// and the shifted readings of the lab's own tests.
-TEST(LessonTables, TheReadyCardsOpenAndSayWhatLearnersFind) {
-    const std::string table = lab::readyCardsTable();
-    for (const char* const expected : {
-             "| A changed protein: base 19 becomes A | `CS1-L7-S19A-H2-",
-             "card-1.svg){width=2.4cm} | `HIK` → `YIK` | `LMN`, the same | `PQR`, the same |",
-             "| `CS1-L7-S21A-H2-",
-             "card-2.svg){width=2.4cm} | `HIK`, the same | `LMN`, the same | `PQR`, the same |",
-             "| `CS1-L7-S28A-S29T-H3-",
-             "card-3.svg){width=2.4cm} | `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
-             "| `CS1-L7-I20A-H234-",
-             "card-4.svg){width=2.4cm} | `HIK` → `LHK` | `LMN` → `TNE` |",
-             "| `CS1-L7-D20-H234-",
-         }) {
-        EXPECT_NE(table.find(expected), std::string::npos) << expected << "\n" << table;
-    }
+// The lesson's cards, as the lesson material names them: each code opens to this setup.
+struct namedCard {
+    const char* title;
+    lab::generation shown;
+    int cells;
+    std::vector<std::string> edits;  // as a code writes them
+    std::vector<int> marked;
+};
+
+const std::vector<namedCard> namedCards = {
+    {"Part 5: base 19 becomes A", lab::generation::list, 7, {"S19A"}, {2}},
+    {"Part 6: a stop codon in gene 3", lab::generation::list, 7, {"S28A", "S29T"}, {3}},
+    {"Part 6, tree cells: the same stop codon", lab::generation::tree, 7, {"S28A", "S29T"}, {3}},
+    {"Part 7: base 27 becomes C", lab::generation::list, 7, {"S27C"}, {2}},
+    {"Part 8: an A put in before base 20", lab::generation::list, 7, {"I20A"}, {2, 3, 4}},
+    {"Part 9: seven list cells", lab::generation::list, 7, {}, {}},
+    {"A silent change: base 21 becomes A", lab::generation::list, 7, {"S21A"}, {2}},
+    {"A frameshift: base 20 left out", lab::generation::list, 7, {"D20"}, {2, 3, 4}},
+};
+
+std::string editWritten(const lab::strandEdit& edit) {
+    const char* const kinds = "SID";
+    const std::string text = kinds[static_cast<int>(edit.what)] + std::to_string(edit.base);
+    return edit.what == lab::strandEdit::kind::remove ? text : text + edit.letter;
+}
+
+// The codes the notes print, in order: the first text in backquotes of each row that has one.
+std::vector<std::string> codesIn(const std::string& table) {
+    std::vector<std::string> codes;
     std::istringstream rows(table);
-    int opened = 0;
     for (std::string row; std::getline(rows, row);) {
         const std::size_t from = row.find("`CS");
         if (from != std::string::npos) {
-            const std::string code = row.substr(from + 1, row.find('`', from + 1) - from - 1);
-            EXPECT_EQ(lab::parseCardCode(code).error, "") << code;
-            EXPECT_LE(code.size(), 40u);
-            ++opened;
-            // Its QR picture is named by its place and described by its code.
-            EXPECT_NE(row.find("` | ![A QR picture of the card code " + code + "](pictures/cards/card-" +
-                               std::to_string(opened) + ".svg)"),
-                      std::string::npos)
-                << row;
+            codes.push_back(row.substr(from + 1, row.find('`', from + 1) - from - 1));
         }
     }
-    EXPECT_EQ(opened, 5);
+    return codes;
+}
+
+TEST(LessonCards, EachPrintedCodeOpensToTheSetupItsCardNames) {
+    const std::vector<std::string> codes = codesIn(lab::readyCardsTable());
+    ASSERT_EQ(codes.size(), namedCards.size());
+    ASSERT_EQ(lab::lessonCards().size(), namedCards.size());
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const namedCard& named = namedCards[at];
+        SCOPED_TRACE(named.title);
+        EXPECT_STREQ(lab::lessonCards()[at].title, named.title);
+        EXPECT_LE(codes[at].size(), 40u);
+        const lab::parsedCard opened = lab::parseCardCode(codes[at]);
+        ASSERT_EQ(opened.error, "") << codes[at];
+        EXPECT_EQ(opened.card.shown, named.shown);
+        EXPECT_EQ(opened.card.cells, named.cells);
+        std::vector<std::string> edits;
+        for (const lab::strandEdit& edit : opened.card.edits) {
+            edits.push_back(editWritten(edit));
+        }
+        EXPECT_EQ(edits, named.edits);
+        EXPECT_EQ(opened.card.highlighted, named.marked);
+    }
+}
+
+// Each row says what the genetic code gives, worked out by hand (the worksheet's answers): HIK
+// to YIK, CAC and CAU both histidine, AAA and AAG both lysine, UAA a stop codon, and the shifted
+// readings of the lab's own tests.
+TEST(LessonCards, TheNotesSayWhatLearnersFindInCellOne) {
+    const std::string table = lab::readyCardsTable();
+    const std::vector<std::string> findings = {
+        "| `HIK` → `YIK` | `LMN`, the same | `PQR`, the same |",
+        "| `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
+        "| `HIK`, the same | `LMN` → `-MN` | `PQR`, the same |",
+        "| `HIK`, the same | `LMN`, the same | `PQR`, the same |",
+        "| `HIK` → `LHK` | `LMN` → `TNE` | `PQR` → `PTK` |",
+        "| `HIK`, the same | `LMN`, the same | `PQR`, the same |",
+        "| `HIK`, the same | `LMN`, the same | `PQR`, the same |",
+        "| `HIK` → `P-N` | `LMN` → `--T` | `PQR` → `HKE` |",
+    };
+    const std::vector<std::string> parts = {"5", "6", "6", "7", "8", "9", "for teachers", "for teachers"};
+    const std::vector<std::string> codes = codesIn(table);
+    ASSERT_EQ(codes.size(), findings.size());
+    const std::vector<std::string> rows = linesOf(table);
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const std::string& row = rows.at(at + 2);
+        const std::string& code = codes[at];
+        const std::string number = std::to_string(at + 1);
+        EXPECT_EQ(row, "| " + std::string(namedCards[at].title) + " | " + parts[at] + " | `" + code +
+                           "` | ![A QR picture of the card code " + code + "](pictures/cards/card-" + number +
+                           ".svg){width=2.4cm} " + findings[at]);
+    }
+}
+
+TEST(LessonCards, TheWorksheetShowsACardsPictureCodeAndTitle) {
+    const std::string code = codesIn(lab::readyCardsTable()).at(0);
+    EXPECT_EQ(code.rfind("CS1-L7-S19A-H2-", 0), 0u) << code;
+    EXPECT_EQ(lab::worksheetCard(1), "::: card\n![A QR picture of the card code " + code +
+                                         "](pictures/cards/card-1.svg){width=2.2cm}\\\n`" + code +
+                                         "`\\\nPart 5: base 19 becomes A\n:::\n");
+    EXPECT_EQ(lab::worksheetCard(0), "");
+    EXPECT_EQ(lab::worksheetCard(9), "");
+    const std::string text = "Question.\n\n<!-- card 3 -->\n<!-- /card 3 -->\n";
+    EXPECT_EQ(lab::withLessonTables(text),
+              "Question.\n\n<!-- card 3 -->\n\n" + lab::worksheetCard(3) + "\n<!-- /card 3 -->\n");
+}
+
+TEST(LessonCards, TheSlipsHoldEveryCardWithItsQuestionCodeAndPicture) {
+    const std::string slips = lab::cardSlips();
+    EXPECT_EQ(slips.rfind("::::: slips\n", 0), 0u);
+    EXPECT_EQ(slips.substr(slips.size() - 7), "\n:::::\n");
+    const std::vector<std::string> codes = codesIn(lab::readyCardsTable());
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const lab::lessonCard& card = lab::lessonCards()[at];
+        const std::string slip = ":::: slip\n**" + std::string(card.title) + "**\n\n" + card.question +
+                                 "\n\n::: card-code\n`" + codes[at] + "`\n:::\n\n![A QR picture of the card code " +
+                                 codes[at] + "](pictures/cards/card-" + std::to_string(at + 1) +
+                                 ".svg){width=3cm}\\\n::::\n";
+        const std::size_t found = slips.find(slip, from);
+        EXPECT_NE(found, std::string::npos) << slip;
+        from = found == std::string::npos ? from : found + slip.size();
+        EXPECT_NE(std::string(card.question), "");
+    }
 }
 
 TEST(LessonTables, OnlyTheMarkedBlocksAreMadeAgain) {

@@ -1,8 +1,9 @@
 // Checks the lesson material's PDFs as a teacher prints them: every page A4, no text beyond
 // the printable width, and the worksheet and the guide holding all 64 codons and the names of
-// the twenty amino acids (read back with pdftotext, from Debian's poppler-utils); and every
-// picture of the guide printing no text smaller than about 9 pt.
-//   CELLSIM_LESSON=<folder with guide.pdf, worksheet.pdf, teachers.pdf> node --test pdfs_check.mjs
+// the twenty amino acids (read back with pdftotext, from Debian's poppler-utils); no page ending
+// on words that lead in to what follows; and every picture of the guide printing no text
+// smaller than about 9 pt.
+//   CELLSIM_LESSON=<folder with guide.pdf, worksheet.pdf, teachers.pdf, card_slips.pdf> node --test pdfs_check.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -26,7 +27,7 @@ const aminoAcids = ['alanine', 'cysteine', 'aspartic acid', 'glutamic acid', 'ph
 
 const run = (command, ...args) => execFileSync(command, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
 
-for (const document of ['guide', 'worksheet', 'teachers']) {
+for (const document of ['guide', 'worksheet', 'teachers', 'card_slips']) {
     const pdf = join(folder, `${document}.pdf`);
 
     test(`${document}.pdf: every page is A4, upright or (for a wide picture) on its side`, () => {
@@ -140,13 +141,46 @@ for (const document of ['guide', 'worksheet', 'teachers']) {
         });
         assert.deepEqual(empty, []);
     });
+
+    // A heading is kept with what it heads by the check above; words that end in a colon lead in
+    // to a table, a list or a command, and must not be left alone at a page's foot.
+    // (A wide picture has a landscape page of its own: its lead-in cannot go with it.)
+    test(`${document}.pdf: no page but the last ends on words that lead in to what follows`, () => {
+        const markdown = readFileSync(join(docsFolder, `${document}.md`), 'utf8');
+        const leadIns = markdown.split(/\n\s*\n/).filter((paragraph) => paragraph.trim().endsWith(':')).map(sameWords);
+        const alone = [];
+        const pages = linesByPage(pdf);
+        pages.slice(0, -1).forEach((page, index) => {
+            const text = page.lines.filter((line) => line.yMax < page.height - bottomMargin).sort((one, other) => one.yMax - other.yMax);
+            const last = sameWords(text.at(-1)?.text ?? '');
+            const next = pages[index + 1];
+            // A line of a few words at least: a table's last cell may be a single letter.
+            const ends = (paragraph) => paragraph === last || paragraph.endsWith(` ${last}`);
+            if (last.split(' ').length >= 3 && next.width < next.height && leadIns.some(ends)) {
+                alone.push(`page ${index + 1}: "${text.at(-1).text}"`);
+            }
+        });
+        assert.deepEqual(alone, []);
+    });
 }
+
+test('guide.pdf prints its commands as written, with no stray backslash before a bar', () => {
+    assert.doesNotMatch(run('pdftotext', join(folder, 'guide.pdf'), '-'), /\\\|/);
+});
 
 test('worksheet.pdf letters its sub-questions a, b, c, as the questions refer to them', () => {
     const text = run('pdftotext', '-layout', join(folder, 'worksheet.pdf'), '-');
-    assert.match(text, /\ba\.\s+How many strands/);
-    assert.match(text, /\bb\.\s+Strand 2 is made/);
-    assert.doesNotMatch(text, /\b[12]\.\s+(How many strands|Strand 2 is made)/);
+    const markdown = readFileSync(join(docsFolder, 'worksheet.md'), 'utf8');
+    // Each "a) " of the Markdown by its letter and its first three words, markup left out.
+    const questions = [...markdown.matchAll(/^\s*([a-z])\) (.+)$/gm)].map(([, letter, line]) => ({
+        letter,
+        words: line.replace(/[*`]/g, '').split(/\s+/).slice(0, 3),
+    }));
+    assert.ok(questions.length >= 10, `${questions.length} sub-questions`);
+    const escape = (word) => word.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    const missing = questions.filter(({ letter, words }) => !new RegExp(`\\b${letter}\\.\\s+${words.map(escape).join('\\s+')}`).test(text));
+    assert.deepEqual(missing.map(({ letter, words }) => `${letter}) ${words.join(' ')}`), []);
+    assert.doesNotMatch(text, new RegExp(`\\b[12]\\.\\s+${questions[0].words.map(escape).join('\\s+')}`));
 });
 
 test('guide.pdf, which learners may hold, gives away no answer of the worksheet', () => {
@@ -169,7 +203,8 @@ test('teachers.pdf: the ready cards\' QR pictures, as printed, read as their cod
     const notes = readFileSync(join(docsFolder, 'teachers.md'), 'utf8');
     const block = /<!-- ready cards -->([\s\S]*?)<!-- \/ready cards -->/.exec(notes)[1];
     const codes = [...block.matchAll(/^\|[^`\n]*`(CS[^`]+)`/gm)].map(([, code]) => code);
-    assert.equal(codes.length, 5);
+    // The lesson's eight cards.
+    assert.equal(codes.length, 8);
     const images = mkdtempSync(join(tmpdir(), 'cellsim-qr-'));
     try {
         run('pdftoppm', '-r', '150', '-gray', '-png', join(folder, 'teachers.pdf'), join(images, 'page'));

@@ -14,11 +14,13 @@ import process from 'node:process';
 const lab = process.env.CELLSIM_LAB;
 const folder = mkdtempSync(join(tmpdir(), 'cellsim-csv-'));
 
-// Two runs a teacher may save: list cells of an edited strand, and tree cells of the built-in one
-// (whose last field, the lists that differ, is empty).
+// Three runs a teacher may save: list cells of an edited strand, tree cells of the built-in one
+// (whose last field, the lists that differ, is empty), and a card's cells. Only the card's run
+// fills the first field, the card's code.
 const runs = [
-    { name: 'list', args: ['--edits', 'S4G,I20A', '--cells', '9'], rows: 9 + 1, columns: 13 },
-    { name: 'tree', args: ['--generation', 'tree', '--cells', '4'], rows: 5 + 1, columns: 16 },
+    { name: 'list', args: ['--edits', 'S4G,I20A', '--cells', '9'], rows: 9 + 1, columns: 14 },
+    { name: 'tree', args: ['--generation', 'tree', '--cells', '4'], rows: 5 + 1, columns: 17 },
+    { name: 'card', args: ['--card', 'CS1-T7-S28A-S29T-H3-S'], rows: 7 + 1, columns: 17 },
 ];
 for (const run of runs) {
     run.csv = execFileSync(lab, [...run.args, '--format', 'csv'], { encoding: 'utf8' });
@@ -63,8 +65,8 @@ for (const run of runs) {
         }
         const texts = opened.map((row) => Array.from({ length: run.columns }, (_, column) => row[column]?.text ?? ''));
         assert.deepEqual(texts, expected);
-        assert.ok(opened.slice(1).every((row) => row[0].number), 'every cell number is read as a number');
-        assert.ok(opened.slice(1).every((row) => row.slice(1).every((cell) => !cell.number)),
-            'no list is read as a number');
+        assert.ok(opened.slice(1).every((row) => row[1].number), 'every cell number is read as a number');
+        assert.ok(opened.slice(1).every((row) => row.every((cell, column) => column === 1 || !cell.number)),
+            'no list or code is read as a number');
     });
 }
