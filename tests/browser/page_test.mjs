@@ -946,8 +946,8 @@ describe(`the lab in ${engine}`, () => {
         // Base 19 is in gene 2, which only protein A is read from: each of the nine cells differs
         // from the built-in strand's in its strands and that protein alone.
         const rows = results.split('\n');
-        assert.match(rows[0], /^cell,generation,dna,rnaA,rnaB,proteinA,.*,differsFromBuiltIn,differsIn$/);
-        assert.deepEqual(rows.slice(1, -1).map((row) => /^(\d+),"list",.*,"yes","dna proteinA"$/.exec(row)?.[1]),
+        assert.match(rows[0], /^card,cell,kind of cell,DNA,.*,proteins of gene 2,.*,differs from the built-in strand,what differs$/);
+        assert.deepEqual(rows.slice(1, -1).map((row) => /^"",(\d+),"list",.*,"yes","DNA; proteins of gene 2"$/.exec(row)?.[1]),
             ['1', '2', '3', '4', '5', '6', '7', '8', '9']);
         assert.equal(rows.at(-1), '');
         assert.match(await page.evaluate(() => document.getElementById('lab-status').textContent), /saved as cellsim-results-list-9-cells\.csv/);
@@ -1141,6 +1141,143 @@ describe(`the lab in ${engine}`, () => {
             await page.evaluate(() => document.getElementById('lab-strand-problem').textContent),
             'The strand is empty: type one, or press The built-in strand.',
         );
+        await closeWithoutErrors(page);
+    });
+
+    test('a base number or letter typed but not applied is named in one sentence, and Run grows nothing until Change the base applies it', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        const boxes = () => page.evaluate(() => ['lab-base-number', 'lab-base-letter'].map((id) => document.getElementById(id).value));
+        assert.deepEqual(await boxes(), ['', ''], 'the base boxes come filled in');
+        for (const [number, letter, said] of [
+            ['19', 'A', 'Base 19 and the letter A are not in your strand yet: press Change the base first, then Run.'],
+            ['19', '', 'Base 19 is typed but not in your strand yet: choose its letter and press Change the base first, then Run.'],
+            ['', 'A', 'The letter A is chosen but not in your strand yet: type its base number and press Change the base first, then Run.'],
+        ]) {
+            const tried = await page.evaluate(async (typed) => {
+                let workers = 0;
+                const Original = window.Worker;
+                window.Worker = class extends Original {
+                    constructor(...args) {
+                        super(...args);
+                        workers += 1;
+                    }
+                };
+                document.getElementById('lab-base-number').value = typed.number;
+                document.getElementById('lab-base-letter').value = typed.letter;
+                document.getElementById('lab-run').click();
+                await new Promise((resolve) => setTimeout(resolve, 300));
+                window.Worker = Original;
+                const status = document.getElementById('lab-status');
+                return {
+                    status: status.textContent,
+                    problem: status.classList.contains('problem'),
+                    workers,
+                    run: Boolean(window.cellsimLab?.run),
+                    focus: document.activeElement.id,
+                };
+            }, { number, letter });
+            assert.deepEqual(tried, { status: said, problem: true, workers: 0, run: false, focus: 'lab-change-base' }, `${number}|${letter}`);
+        }
+        // Applied, the boxes empty again, and Run grows the changed strand.
+        await page.evaluate(() => {
+            document.getElementById('lab-base-number').value = '19';
+            document.getElementById('lab-base-letter').value = 'A';
+            document.getElementById('lab-pace').value = '0';
+        });
+        await page.click('#lab-change-base');
+        assert.deepEqual(await boxes(), ['', '']);
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
+        assert.ok((await labShown(page)).exact === expectedCells('listcell', 7, changed), 'Run grew another strand than the one changed');
+        await closeWithoutErrors(page);
+    });
+
+    test('near Run the lab says how the strand differs from the built-in one, and Compare of the built-in strand says there is nothing to compare', async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        const differs = 'Your strand differs from the built-in one:';
+        const typedIn = (strand) => ({ typed: strand });
+        for (const [setting, said] of [
+            [[], 'Your strand is the built-in one.'],
+            [[['change', 19, 'A']], `${differs} base 19 is A.`],
+            [[['change', 28, 'A'], ['change', 29, 'T']], `${differs} base 28 is A and base 29 is T.`],
+            [[['insert', 20, 'A']], `${differs} an A is put in before base 20.`],
+            [[['delete', 20]], `${differs} base 20 is left out.`],
+            // Base 3 of the built-in strand is T already: five bases change.
+            [[1, 2, 3, 4, 5, 6].map((base) => ['change', base, 'T']), `${differs} base 1 is T, base 2 is T, base 4 is T and 2 more.`],
+            [typedIn(changed), `${differs} base 19 is A.`],
+            [typedIn(`${builtIn}A`), `${differs} it has 73 bases, not 72.`],
+            [typedIn(builtIn.toLowerCase()), 'Your strand is the built-in one.'],
+        ]) {
+            const shown = await page.evaluate((presses) => {
+                document.getElementById('lab-built-in').click();
+                if (presses.typed) {
+                    const strand = document.getElementById('lab-strand');
+                    strand.value = presses.typed;
+                    strand.dispatchEvent(new Event('input', { bubbles: true }));
+                } else {
+                    for (const [button, base, letter] of presses) {
+                        document.getElementById('lab-base-number').value = String(base);
+                        document.getElementById('lab-base-letter').value = letter ?? '';
+                        document.getElementById(`lab-${button}-base`).click();
+                    }
+                }
+                const sentence = document.getElementById('lab-strand-differs');
+                // Beside the buttons it speaks of: in the same form, just before them.
+                return { said: sentence.textContent, beforeRun: sentence.nextElementSibling?.contains(document.getElementById('lab-run')) };
+            }, setting);
+            assert.deepEqual(shown, { said, beforeRun: true }, JSON.stringify(setting));
+        }
+        await page.evaluate(() => {
+            document.getElementById('lab-built-in').click();
+            document.getElementById('lab-pace').value = '0';
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 7);
+        await page.click('#lab-compare');
+        const compared = await page.waitFor(() => {
+            const status = document.getElementById('lab-status');
+            return status.textContent.startsWith('All 7') ? null : {
+                status: status.textContent,
+                problem: status.classList.contains('problem'),
+                comparison: !document.getElementById('lab-comparison-box').hidden,
+            };
+        });
+        assert.deepEqual(compared, { status: 'Your strand is the built-in one: nothing to compare.', problem: false, comparison: false });
+        await closeWithoutErrors(page);
+    });
+
+    test('at 360 px a tree cell\'s pictures offer a larger view: its letters 12 px or more, in a box that scrolls, and the page does not scroll sideways', { skip: tooNarrow(360) }, async () => {
+        const page = await openPage(siteAddress(), { width: 360, height: 640 });
+        await growInLab(page, { generation: 'tree', cells: 3 });
+        await page.waitFor(() => window.cellsimLab.run.picturesDrawn);
+        const figures = await page.evaluate(() => document.querySelectorAll('#lab-pictures figure').length);
+        assert.equal(figures, 2);
+        for (let at = 0; at < figures; at += 1) {
+            const button = await page.evaluate((figure) => {
+                const found = document.querySelectorAll('#lab-pictures figure')[figure].querySelector('button');
+                found?.scrollIntoView();
+                return found ? { text: found.textContent, pressed: found.getAttribute('aria-pressed') } : null;
+            }, at);
+            assert.deepEqual(button, { text: 'Larger view', pressed: 'false' }, `picture ${at + 1}`);
+            await page.click(`#lab-pictures figure:nth-of-type(${at + 1}) button`);
+            const larger = await page.evaluate((figure) => {
+                const box = document.querySelectorAll('#lab-pictures figure')[figure];
+                const svg = box.querySelector('svg');
+                const scale = svg.getScreenCTM().a;
+                return {
+                    pressed: box.querySelector('button').getAttribute('aria-pressed'),
+                    smallestLetters: Math.min(...[...svg.querySelectorAll('text')].map((text) => Number(text.getAttribute('font-size')) * scale)),
+                    scrolls: box.querySelector('.picture-view').scrollWidth > box.querySelector('.picture-view').clientWidth,
+                    sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                };
+            }, at);
+            assert.equal(larger.pressed, 'true');
+            assert.ok(larger.smallestLetters >= 12, `picture ${at + 1}: letters of ${larger.smallestLetters} px`);
+            assert.ok(larger.scrolls, `picture ${at + 1} does not scroll in its box`);
+            assert.equal(larger.sideways, 0);
+        }
         await closeWithoutErrors(page);
     });
 
@@ -1453,6 +1590,317 @@ describe(`experiment cards in ${engine}`, () => {
         };
     });
 
+    // The lesson's worksheet cards, as the lesson hands them out.
+    const worksheetCards = [
+        { body: 'CS1-L7-S19A-H2', generation: 'list', edits: ['S19A'], genes: [2], title: 'Part 5: base 19 becomes A',
+            question: 'Write your prediction first (part 5 a). Then press Run, then Compare: which lines changed, and in which cells?' },
+        { body: 'CS1-L7-S28A-S29T-H3', generation: 'list', edits: ['S28A', 'S29T'], genes: [3], title: 'Part 6: a stop codon in gene 3',
+            question: 'Press Run. Which protein now holds the -, and what does it look like?' },
+        { body: 'CS1-T7-S28A-S29T-H3', generation: 'tree', edits: ['S28A', 'S29T'], genes: [3], title: 'Part 6, tree cells: the same stop codon',
+            question: 'Press Run. Which of the tree cell\'s proteins hold a -?' },
+        { body: 'CS1-L7-S27C-H2', generation: 'list', edits: ['S27C'], genes: [2], title: 'Part 7: base 27 becomes C',
+            question: 'Write your prediction first (part 7 a). Then press Run, then Compare: did the protein change?' },
+        { body: 'CS1-L7-I20A-H234', generation: 'list', edits: ['I20A'], genes: [2, 3, 4], title: 'Part 8: an A put in before base 20',
+            question: 'Work it out on paper first. Then press Run, then Compare: which proteins changed?' },
+        { body: 'CS1-L7', generation: 'list', edits: [], genes: [], title: 'Part 9: seven list cells',
+            question: 'Set the pace to 1 cell a second, press Run, and watch the division tree grow.' },
+    ];
+
+    // The built-in strand with a card's edits, each counted on the strand the edits before it left.
+    function editedStrand(edits) {
+        const bases = builtIn.split('');
+        for (const edit of edits) {
+            const [, what, base, letter] = /^([SID])(\d+)([ACGT]?)$/.exec(edit);
+            const at = Number(base) - 1;
+            bases.splice(at, what === 'I' ? 0 : 1, ...(what === 'D' ? [] : [letter]));
+        }
+        return bases.join('');
+    }
+
+    // The genetic code, codons in the order UUU, UUC, UUA, UUG, UCU, ... (U, C, A, G), '-' for a stop.
+    const aminoAcids = 'FFLLSSSSYY--CC-WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG';
+    const rnaOf = (bases) => bases.replace(/./g, (base) => ({ A: 'U', C: 'G', G: 'C', T: 'A' })[base]);
+    const proteinOf = (rna) => (rna.match(/.{3}/g) ?? []).map((codon) => aminoAcids[[...codon]
+        .reduce((index, base) => index * 4 + 'UCAG'.indexOf(base), 0)]).join('');
+    // What a protein line of `strand`'s cell 1 must show: gene k is read from bases 9k + 1 to
+    // 9k + 9, "bases a to b" from those bases.
+    function proteinLineOf(label, strand) {
+        const gene = /^proteins of gene (\d)$/.exec(label);
+        const bases = /^proteins of bases (\d+) to (\d+)$/.exec(label);
+        const rna = rnaOf(gene ? strand.slice(9 * gene[1], 9 * gene[1] + 9) : bases ? strand.slice(bases[1] - 1, Number(bases[2])) : '');
+        return { rna, proteins: [proteinOf(rna)] };
+    }
+    // The protein lines a readable cell shows (in `root`), each label once: the RNA each is read
+    // from and its proteins.
+    const proteinLines = (page, root) => page.evaluate((selector) => {
+        const lines = {};
+        for (const line of document.querySelector(selector).querySelectorAll('.readable-line')) {
+            if (line.querySelector('.protein')) {
+                lines[line.querySelector('.label').firstChild.textContent] = {
+                    rna: line.querySelector('.rna')?.textContent,
+                    proteins: [...line.querySelectorAll('.protein')].map((protein) => protein.textContent),
+                };
+            }
+        }
+        return lines;
+    }, root);
+    function assertProteins(shown, strand, generation, what) {
+        const labels = Object.keys(shown);
+        for (const gene of [2, 3, 4]) {
+            assert.ok(labels.includes(`proteins of gene ${gene}`), `${what}: no line of gene ${gene}'s proteins`);
+        }
+        if (generation === 'tree') {
+            assert.ok(labels.some((label) => label.startsWith('proteins of bases')), `${what}: no long proteins`);
+        }
+        for (const label of labels) {
+            assert.deepEqual(shown[label], proteinLineOf(label, strand), `${what}: ${label}`);
+        }
+    }
+
+    test('each worksheet card, typed after other work in the lab, sets its whole setup: Run, and Compare where it asks, give the proteins of cell 1 the genetic code gives', async () => {
+        const page = await openPage();
+        await labReady(page);
+        for (const [at, card] of worksheetCards.entries()) {
+            const code = withCheck(card.body);
+            const what = `card ${at + 1}`;
+            // Other work first: another card opened, then tree cells, 3 of them, a base changed,
+            // and another typed and not applied; The built-in strand is not pressed.
+            await openCode(page, withCheck(worksheetCards[(at + 2) % worksheetCards.length].body));
+            await page.evaluate(() => {
+                const set = (id, value) => {
+                    document.getElementById(id).value = value;
+                };
+                set('lab-generation', 'tree');
+                set('lab-cells', '3');
+                set('lab-base-number', '5');
+                set('lab-base-letter', 'T');
+                document.getElementById('lab-change-base').click();
+                set('lab-base-number', '40');
+                set('lab-base-letter', 'C');
+            });
+            const marks = card.genes.length === 0 ? ''
+                : ` The card marks the lines of ${card.genes.length === 1 ? `gene ${card.genes[0]}` : `genes ${card.genes.slice(0, -1).join(', ')} and ${card.genes.at(-1)}`} in the readable cell.`;
+            // Every other card typed as a learner may: in small letters, with an I for the 1.
+            const typed = at % 2 === 0 ? code : code.toLowerCase().replace('cs1', 'csi');
+            assert.deepEqual(await openCode(page, typed), { status: `The card ${code} is set: press Run.${marks}` }, what);
+            assert.deepEqual((await seen(page)).box, [`The card: ${card.title}`, card.question, ...(marks ? [marks.trim()] : [])], what);
+            await runAll(page);
+            const strand = editedStrand(card.edits);
+            assert.deepEqual(await page.evaluate(() => ({
+                generation: document.getElementById('lab-generation').value,
+                cells: window.cellsimLab.run.exact.length,
+                strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+            })), { generation: card.generation, cells: 7, strand }, what);
+            assert.deepEqual((await seen(page)).markedLines, card.genes.map(String), what);
+            assertProteins(await proteinLines(page, '#lab-readable'), strand, card.generation, what);
+            if (card.question.includes('Compare')) {
+                await page.click('#lab-compare');
+                await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+                assertProteins(await proteinLines(page, '.comparison-column:nth-child(1)'), strand, card.generation, `${what}, compared`);
+                assertProteins(await proteinLines(page, '.comparison-column:nth-child(2)'), builtIn, card.generation, `${what}, the built-in strand`);
+            }
+        }
+        await closeWithoutErrors(page);
+    });
+
+    test('a ?card= address opens its card as a typed code does; one refused is said in one sentence, shown safely, and nothing of it is set', async () => {
+        const card = worksheetCards[1];
+        const code = withCheck(card.body);
+        const page = await openPage(`${siteAddress()}?card=${encodeURIComponent(code.toLowerCase())}`);
+        await page.waitFor(() => !document.getElementById('lab-card-box').hidden);
+        await labReady(page);
+        assert.deepEqual(await page.evaluate(() => ({
+            status: document.getElementById('lab-status').textContent,
+            field: document.getElementById('lab-card-code').value,
+            strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+        })), { status: `The card ${code} is set: press Run. The card marks the lines of gene 3 in the readable cell.`, field: code.toLowerCase(), strand: editedStrand(card.edits) });
+        assert.deepEqual((await seen(page)).box, [`The card: ${card.title}`, card.question, 'The card marks the lines of gene 3 in the readable cell.']);
+        await closeWithoutErrors(page);
+
+        for (const given of [
+            code.replace(/.$/, code.endsWith('Z') ? 'Y' : 'Z'),
+            '<img src=x onerror="window.cellsimMarkupRan = true">',
+            `CS1-L7-S19\u202eA-H2\u0007`,
+        ]) {
+            const refused = await openPage(`${siteAddress()}?card=${encodeURIComponent(given)}`);
+            const problem = await refused.waitFor(() => document.getElementById('lab-card-problem').textContent || null);
+            await labReady(refused);
+            const lab = await refused.evaluate(() => ({
+                box: document.getElementById('lab-card-box').hidden,
+                strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+                setup: ['lab-generation', 'lab-cells'].map((id) => document.getElementById(id).value),
+                field: document.getElementById('lab-card-code').value,
+                markup: document.querySelectorAll('#lab img').length + (window.cellsimMarkupRan ? 1 : 0),
+            }));
+            assert.match(problem, /^[A-Z][^\n]*\.$/, given);
+            assert.equal((problem.match(/\. [A-Z]/g) ?? []).length, 0, `more than one sentence: ${problem}`);
+            for (const text of [problem, lab.field]) {
+                assert.ok(!/[\p{Cc}\p{Cf}]/u.test(text), `a control or a mark that turns text around was shown: ${JSON.stringify(text)}`);
+            }
+            const { field, ...unset } = lab;
+            assert.ok(field.length > 0, 'the code given is not shown in Card code');
+            assert.deepEqual(unset, { box: true, strand: builtIn, setup: ['list', '7'], markup: 0 }, given);
+            await closeWithoutErrors(refused);
+        }
+    });
+
+    // The QR picture the card maker shows, as a camera reads it from the screen; null where none is shown.
+    async function qrOnScreen(page) {
+        const picture = await page.evaluate(async () => {
+            const svg = document.querySelector('#card-qr svg');
+            if (!svg) {
+                return null;
+            }
+            const { width, height } = svg.getBoundingClientRect();
+            const [across, down] = [Math.round(width), Math.round(height)];
+            const copy = svg.cloneNode(true);
+            copy.removeAttribute('style');
+            copy.setAttribute('width', across);
+            copy.setAttribute('height', down);
+            const image = new Image();
+            image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(new XMLSerializer().serializeToString(copy))}`;
+            await image.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = across;
+            canvas.height = down;
+            const context = canvas.getContext('2d');
+            context.fillStyle = '#fff';
+            context.fillRect(0, 0, across, down);
+            context.drawImage(image, 0, 0, across, down);
+            const bytes = context.getImageData(0, 0, across, down).data;
+            let binary = '';
+            for (let at = 0; at < bytes.length; at += 0x8000) {
+                binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+            }
+            return { across, down, pixels: btoa(binary) };
+        });
+        return picture && (jsQR(new Uint8ClampedArray(Buffer.from(picture.pixels, 'base64')), picture.across, picture.down)?.data ?? null);
+    }
+
+    // Catches the name each file offered to the browser is saved as, in window.cellsimSavedName.
+    const catchSavedNames = (page) => page.evaluate(() => {
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () {
+            window.cellsimSavedName = this.download;
+            return click.call(this);
+        };
+    });
+
+    test('the card maker\'s QR holds the page\'s address with ?card= where the page is served, which opens the card, and the code alone from the disk; Save the QR picture saves it as an SVG named after the card', async () => {
+        const code = withCheck('CS1-L7-S19A');
+        for (const [address, served] of [[siteAddress(), true], [pathToFileURL(join(pageFolder, 'cellsim.html')).href, false]]) {
+            const page = await openPage(address);
+            await labReady(page);
+            await catchSavedNames(page);
+            await page.evaluate(() => {
+                document.getElementById('lab-base-number').value = '19';
+                document.getElementById('lab-base-letter').value = 'A';
+                document.getElementById('lab-change-base').click();
+                document.getElementById('card-maker').open = true;
+            });
+            await page.click('#card-make');
+            assert.equal(await page.waitFor(() => (document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent)), code);
+            const held = await qrOnScreen(page);
+            const note = await page.evaluate(() => document.getElementById('card-qr-note').textContent);
+            if (served) {
+                assert.equal(held, `${siteAddress()}?card=${code}`);
+                assert.equal(note, 'The QR picture opens this page with the card, on a phone or a tablet.');
+            } else {
+                assert.equal(held, code);
+                assert.equal(note, 'This page was opened from a file, so the QR picture holds the code alone: learners type it in Card code.');
+            }
+            const svg = await saved(page, '#card-save-qr');
+            assert.equal(await page.evaluate(() => window.cellsimSavedName), `cellsim-card-${code}.svg`);
+            assert.match(svg, /^<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"[\s\S]*<\/svg>\s*$/);
+            await closeWithoutErrors(page);
+            if (served) {
+                const phone = await openPage(held);
+                await phone.waitFor(() => !document.getElementById('lab-card-box').hidden);
+                assert.equal(await phone.evaluate(() => document.getElementById('lab-strand').value.replace(/\s+/g, '')), changed);
+                await closeWithoutErrors(phone);
+            }
+        }
+    });
+
+    test('Save results of a card\'s run is named after the card and holds what cellsim_lab writes for it; once the setup is no longer the card\'s, it is named as before', async () => {
+        const page = await openPage();
+        await labReady(page);
+        await catchSavedNames(page);
+        const code = withCheck('CS1-L7-S19A-H2');
+        const onTheConsole = (args) => execFileSync(process.execPath, [join(pageFolder, 'site', 'cellsim_lab.js'), ...args, '--format', 'csv'], { encoding: 'latin1' });
+        const savedAs = async () => ({ bytes: await saved(page, '#lab-save-results'), name: await page.evaluate(() => window.cellsimSavedName) });
+        await openCode(page, code);
+        await runAll(page);
+        let results = await savedAs();
+        assert.equal(results.name, `cellsim-results-${code}.csv`);
+        assert.ok(results.bytes === onTheConsole(['--card', code]), 'the page saved other bytes than the console writes for the card');
+        // Each cell's row names the card.
+        assert.deepEqual(results.bytes.split('\n').slice(1, -1).map((row) => row.startsWith(`"${code}",`)), Array(7).fill(true));
+        // More cells than the card's: the run is no longer the card's.
+        await page.evaluate(() => {
+            document.getElementById('lab-cells').value = '9';
+        });
+        await runAll(page);
+        results = await savedAs();
+        assert.equal(results.name, 'cellsim-results-list-9-cells.csv');
+        assert.ok(results.bytes === onTheConsole(['--strand', changed, '--cells', '9']), 'the page saved other bytes than the console writes for the strand');
+        // Its strand changed after the card was opened.
+        await openCode(page, code);
+        await page.evaluate(() => {
+            document.getElementById('lab-base-number').value = '20';
+            document.getElementById('lab-base-letter').value = 'A';
+            document.getElementById('lab-change-base').click();
+        });
+        await runAll(page);
+        assert.equal((await savedAs()).name, 'cellsim-results-list-7-cells.csv');
+        await closeWithoutErrors(page);
+    });
+
+    test('at 360 px My record breaks RNA and strands only between codons, never inside one', { skip: tooNarrow(360) }, async () => {
+        const page = await openPage(siteAddress(), { width: 360, height: 640 });
+        await labReady(page);
+        // A frameshift: every codon after base 20 changes.
+        await openCode(page, withCheck(worksheetCards[4].body));
+        await runAll(page, 'Every protein after it changes.');
+        await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
+        // Each letter of the bases in the record, with the line it is drawn on.
+        const molecules = await page.evaluate(() => [...document.querySelectorAll('#lab-record li .bases, #lab-record td:nth-child(2), #lab-record td:nth-child(4)')].map((cell) => {
+            const letters = [];
+            const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                for (let at = 0; at < node.length; at += 1) {
+                    const range = document.createRange();
+                    range.setStart(node, at);
+                    range.setEnd(node, at + 1);
+                    const box = range.getClientRects()[0];
+                    letters.push({ letter: node.data[at], line: box ? Math.round(box.top) : null });
+                }
+            }
+            return { text: cell.textContent, letters };
+        }));
+        let lines = 0;
+        for (const { text, letters } of molecules) {
+            let inMolecule = 0;
+            let line = null;
+            for (const { letter, line: top } of letters) {
+                if (!/[ACGTU]/.test(letter)) {
+                    inMolecule = 0;
+                    continue;
+                }
+                if (top !== null && line !== null && top > line) {
+                    lines += 1;
+                    assert.equal(inMolecule % 3, 0, `"${text}" breaks inside a codon, after ${inMolecule} bases`);
+                }
+                line = top ?? line;
+                inMolecule += 1;
+            }
+        }
+        // The check bites: at this width the record's bases run over more than one line.
+        assert.ok(lines > 0, 'the record\'s bases all fit on one line each');
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
+        await closeWithoutErrors(page);
+    });
+
     test('the card maker makes only codes the page can run: Cells outside 1 to 127 get the page\'s own sentence, before cellsim_lab is asked', async () => {
         const page = await openPage();
         await labReady(page);
@@ -1510,13 +1958,18 @@ describe(`experiment cards in ${engine}`, () => {
 
         // The built-in strand pressed after a card: the card and its marks are put away.
         await openCode(page, cardA);
-        assert.deepEqual((await seen(page)).box, [`The card: Card ${cardA}`, 'The card marks the lines of gene 2 in the readable cell.']);
+        // (a card of the lesson: it comes with its title and question)
+        assert.deepEqual((await seen(page)).box, [`The card: ${worksheetCards[0].title}`, worksheetCards[0].question, 'The card marks the lines of gene 2 in the readable cell.']);
         await page.click('#lab-built-in');
         await runAll(page, 'Nothing changes.');
         await page.waitFor(() => !document.getElementById('lab-record-box').hidden);
         assert.deepEqual(await seen(page), { box: null, recordCard: null, markedInStrands: [[]], markedLines: [] });
         // So does a button that changes the strand.
         await openCode(page, cardA);
+        await page.evaluate(() => {
+            document.getElementById('lab-base-number').value = '20';
+            document.getElementById('lab-base-letter').value = 'C';
+        });
         await page.click('#lab-change-base');
         assert.equal((await seen(page)).box, null);
 
@@ -1528,7 +1981,7 @@ describe(`experiment cards in ${engine}`, () => {
         await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
         let now = await seen(page);
         assert.deepEqual(now.box, [`The card: Card ${cardB}`, 'The card marks the lines of gene 4 in the readable cell.']);
-        assert.equal(now.recordCard, `The card: Card ${cardA}`);
+        assert.equal(now.recordCard, `The card: ${worksheetCards[0].title}`);
         assert.deepEqual(now.markedInStrands, [[2]]);
         assert.deepEqual(now.markedLines, ['2']);
 
@@ -1699,55 +2152,31 @@ describe(`experiment cards in ${engine}`, () => {
         const page = await openPage(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
         await labReady(page);
         // Presses the lab's buttons from the built-in strand ([button, base, letter] each), then
-        // Make the card; the QR picture comes back as the screen shows it, in pixels.
-        const made = (presses) => page.evaluate(async (list) => {
-            document.getElementById('lab-built-in').click();
-            for (const [button, base, letter] of list) {
-                document.getElementById('lab-base-number').value = String(base);
-                document.getElementById('lab-base-letter').value = letter ?? 'A';
-                document.getElementById(`lab-${button}-base`).click();
-            }
-            document.getElementById('card-maker').open = true;
-            document.getElementById('card-made').textContent = '';
-            document.getElementById('card-make').click();
-            while (document.getElementById('card-made').textContent === '') {
-                await new Promise((resolve) => setTimeout(resolve, 20));
-            }
-            const svg = document.querySelector('#card-qr svg');
-            let qr = null;
-            if (svg) {
-                const { width, height } = svg.getBoundingClientRect();
-                const [across, down] = [Math.round(width), Math.round(height)];
-                const copy = svg.cloneNode(true);
-                copy.removeAttribute('style');
-                copy.setAttribute('width', across);
-                copy.setAttribute('height', down);
-                const picture = new Image();
-                picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(new XMLSerializer().serializeToString(copy))}`;
-                await picture.decode();
-                const canvas = document.createElement('canvas');
-                canvas.width = across;
-                canvas.height = down;
-                const context = canvas.getContext('2d');
-                context.fillStyle = '#fff';
-                context.fillRect(0, 0, across, down);
-                context.drawImage(picture, 0, 0, across, down);
-                const bytes = context.getImageData(0, 0, across, down).data;
-                let binary = '';
-                for (let at = 0; at < bytes.length; at += 0x8000) {
-                    binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+        // Make the card; the QR picture comes back as a camera reads it from the screen.
+        const made = async (presses) => ({
+            ...await page.evaluate(async (list) => {
+                document.getElementById('lab-built-in').click();
+                for (const [button, base, letter] of list) {
+                    document.getElementById('lab-base-number').value = String(base);
+                    document.getElementById('lab-base-letter').value = letter ?? 'A';
+                    document.getElementById(`lab-${button}-base`).click();
                 }
-                qr = { across, down, pixels: btoa(binary) };
-            }
-            return {
-                said: document.getElementById('card-made').textContent,
-                code: document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent,
-                note: document.querySelector('#card-qr p')?.textContent ?? null,
-                saves: ['card-save', 'card-save-zip'].map((id) => !document.getElementById(id).disabled),
-                qr,
-            };
-        }, presses);
-        const decoded = ({ across, down, pixels }) => jsQR(new Uint8ClampedArray(Buffer.from(pixels, 'base64')), across, down)?.data ?? null;
+                document.getElementById('card-maker').open = true;
+                document.getElementById('card-made').textContent = '';
+                document.getElementById('card-make').click();
+                while (document.getElementById('card-made').textContent === '') {
+                    await new Promise((resolve) => setTimeout(resolve, 20));
+                }
+                return {
+                    said: document.getElementById('card-made').textContent,
+                    code: document.getElementById('card-code').hidden ? null : document.getElementById('card-code').textContent,
+                    note: document.querySelector('#card-qr p')?.textContent ?? null,
+                    saves: ['card-save', 'card-save-zip'].map((id) => !document.getElementById(id).disabled),
+                    drawn: document.querySelector('#card-qr svg') !== null,
+                };
+            }, presses),
+            qr: await qrOnScreen(page),
+        });
         const codeSaid = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
         const noQr = 'The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.';
         // An A put in before base 20, then base 21 (the base 20 it moved on) deleted: an edit
@@ -1767,16 +2196,16 @@ describe(`experiment cards in ${engine}`, () => {
             assert.deepEqual({ said: card.said, code: card.code, saves: card.saves }, { said: codeSaid, code: withCheck(body), saves: [true, true] }, `${presses.length} presses`);
             if (qr) {
                 assert.equal(card.note, null);
-                assert.equal(decoded(card.qr), card.code, `the QR picture of ${presses.length} presses does not read as the code`);
+                assert.equal(card.qr, card.code, `the QR picture of ${presses.length} presses does not read as the code`);
             } else {
-                assert.deepEqual({ note: card.note, qr: card.qr }, { note: noQr, qr: null }, `${presses.length} presses`);
+                assert.deepEqual({ note: card.note, drawn: card.drawn }, { note: noQr, drawn: false }, `${presses.length} presses`);
             }
         }
         // A code longer than the page opens is none: the card page hands the card out, edits and all.
         const longest = await made(shifts(450));
         assert.deepEqual(longest, {
             said: `The card is made. Its edits make a code of ${withCheck(`CS1-L7${'-I20A-D21'.repeat(450)}`).length.toLocaleString('en')} characters, too long to type, so it has none: hand it out as a card page.`,
-            code: null, note: null, saves: [true, true], qr: null,
+            code: null, note: null, saves: [true, true], drawn: false, qr: null,
         });
         const held = JSON.parse(/<script id="cellsim-card" type="application\/json">(.*?)<\/script>/s.exec(await saved(page, '#card-save'))[1]);
         assert.deepEqual({ code: held.code, edits: held.edits.length }, { code: null, edits: 900 });

@@ -1,7 +1,8 @@
 // Experiment cards in the page: a teacher prepares one from the lab's setup, with a title and an
 // instruction, and hands it out as its code or as a card page (a copy of this one-file page
-// with the card inside); a learner types the code, or opens the card page, and the lab is set
-// as the card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
+// with the card inside); a learner types the code, opens the card page, or opens the page's
+// address with the code (?card=, as the card's QR picture holds it), and the lab is set as the
+// card says. cellsim_lab reads and writes the codes (--card, --edits, --setup), so the
 // page and the console agree on every card.
 import { strToU8, zipSync } from 'fflate';
 import QRCode from 'qrcode';
@@ -10,7 +11,7 @@ import { offerDownload } from './download.js';
 import { cellsProblem, labSetup, setLabSetup } from './lab.js';
 import { runToEnd } from './lab_runs.js';
 import { labMostCells } from './lab_tree.js';
-import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
+import { builtInStrand, fewestBases, lessonCards, mostBases, status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
 
 // The card format the page writes; a card names its own, and the page reads every one up to it.
@@ -62,6 +63,7 @@ function showCard(card) {
     element('lab-card-instruction').textContent = card.instruction;
     element('lab-card-instruction').hidden = card.instruction === '';
     element('lab-card-marks').textContent = marksInWords(card.highlight);
+    element('lab-card-marks').hidden = element('lab-card-marks').textContent === '';
     element('lab-card-box').hidden = false;
 }
 
@@ -82,23 +84,65 @@ async function openedCode(programs, code) {
     return opened;
 }
 
-async function openCode(programs, event) {
-    event.preventDefault();
+// Opens the card of `code` (as typed): the lab is set as it says, or the problem is said under
+// Card code and nothing is set. A card of the lesson comes with its title and question.
+// Returns whether it opened.
+async function openCode(programs, code) {
     const problem = element('lab-card-problem');
     const field = element('lab-card-code');
     problem.textContent = '';
     field.removeAttribute('aria-invalid');
-    const opened = await openedCode(programs, codeAsTyped(field.value));
+    const opened = await openedCode(programs, code);
     if (opened.problem) {
         problem.textContent = opened.problem;
         field.setAttribute('aria-invalid', 'true');
         field.focus();
-        return;
+        return false;
     }
-    const card = { title: `Card ${opened.setup.card}`, instruction: '', highlight: opened.setup.highlight };
+    // cellsim_lab gives the code as it writes it, whichever way it was typed.
+    const lesson = lessonCards.find((ready) => ready.code === opened.setup.card);
+    const card = {
+        title: lesson ? lesson.title : `Card ${opened.setup.card}`,
+        instruction: lesson ? lesson.question : '',
+        highlight: opened.setup.highlight,
+        code: opened.setup.card,
+    };
     setLabSetup(opened.setup, card);
     showCard(card);
     labSays(`The card ${opened.setup.card} is set: press Run. ${marksInWords(card.highlight)}`.trim(), false);
+    return true;
+}
+
+// Does `work` with Run and Open the card held until it is done: a run meanwhile would grow the
+// lab's own strand.
+async function whileTheCardOpens(work) {
+    const waiting = [element('lab-run'), element('lab-open-card')];
+    waiting.forEach((button) => {
+        button.disabled = true;
+    });
+    try {
+        return await work();
+    } finally {
+        waiting.forEach((button) => {
+            button.disabled = false;
+        });
+    }
+}
+
+// The card a page's address names (?card=CODE, as a card's QR picture holds it), opened as if
+// typed in Card code. The code comes from outside the page: it is shown only safely.
+async function openAddressCard(programs) {
+    const given = new URLSearchParams(location.search).get('card');
+    if (given === null) {
+        return;
+    }
+    const code = codeAsTyped(given);
+    element('lab-card-code').value = code.length <= longestCode ? shownSafely(code) : '';
+    labSays('Opening the card the address names.', false);
+    if (!await whileTheCardOpens(() => openCode(programs, code))) {
+        labSays('The card the address names cannot be opened: see under Card code.', true);
+    }
+    element('lab').scrollIntoView();
 }
 
 // The name of a card page: cellsim-<its title, in small letters and dashes>.html.
@@ -111,6 +155,8 @@ function cardPageName(title) {
 const scriptSafeJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 
 let made = null;
+// The QR picture of the card made, as an SVG file; null where it has none.
+let madeQr = null;
 
 // A QR picture's modules (its small squares) are each a quarter of the text's size, 4 px at the
 // usual size, which a tablet's camera reads from a screen; a picture of more modules across,
@@ -119,24 +165,39 @@ const qrOptions = { errorCorrectionLevel: 'M', margin: 2 };
 const qrModuleRem = 0.25;
 const qrMostModules = 81;
 
-// A QR picture of a card's code, for a tablet's camera to read; null where the code is too long
-// for one a camera could read on the page (or for any QR picture).
+// Where the page is served, a phone's camera opens the address a QR picture holds: the page's
+// own, with the card. A page opened from a file has no address a phone could open, so the
+// picture holds the code alone.
+const servedOverHttp = () => location.protocol === 'http:' || location.protocol === 'https:';
+const qrTextOf = (code) => (servedOverHttp() ? `${location.origin}${location.pathname}?card=${encodeURIComponent(code)}` : code);
+
+// A QR picture of a card's code, for a camera to read, and the picture as an SVG file; null
+// where the text it holds is too long for one a camera could read on the page (or for any).
 async function qrPicture(code) {
+    const text = qrTextOf(code);
     let modules;
     try {
-        modules = QRCode.create(code, qrOptions).modules.size + 2 * qrOptions.margin;
+        modules = QRCode.create(text, qrOptions).modules.size + 2 * qrOptions.margin;
     } catch {
         return null;
     }
     if (modules > qrMostModules) {
         return null;
     }
-    const svg = await QRCode.toString(code, { ...qrOptions, type: 'svg' });
+    const svg = await QRCode.toString(text, { ...qrOptions, type: 'svg' });
     const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
     picture.setAttribute('role', 'img');
-    picture.setAttribute('aria-label', `A QR picture of the card code ${code}`);
+    picture.setAttribute('aria-label', servedOverHttp()
+        ? `A QR picture of this page's address with the card code ${code}` : `A QR picture of the card code ${code}`);
     picture.style.width = `${modules * qrModuleRem}rem`;
-    return picture;
+    return { picture, svg };
+}
+
+// Saves the card's QR picture, as an SVG file named after the card, to print or to paste.
+function saveQrPicture() {
+    if (made && madeQr) {
+        offerDownload(new Blob([madeQr], { type: 'image/svg+xml' }), `cellsim-card-${made.code}.svg`);
+    }
 }
 
 async function makeCard(programs, event) {
@@ -144,10 +205,13 @@ async function makeCard(programs, event) {
     const said = element('card-made');
     const codeLine = element('card-code');
     made = null;
+    madeQr = null;
     codeLine.hidden = true;
     element('card-qr').replaceChildren();
+    element('card-qr-note').textContent = '';
     element('card-save').disabled = true;
     element('card-save-zip').disabled = true;
+    element('card-save-qr').disabled = true;
     const lab = labSetup();
     // Only a card the page can run: its cells checked as Run checks them.
     if (cellsProblem(lab.cells)) {
@@ -187,9 +251,14 @@ async function makeCard(programs, event) {
     if (code) {
         codeLine.textContent = code;
         codeLine.hidden = false;
-        const picture = await qrPicture(code);
-        if (picture) {
-            element('card-qr').replaceChildren(picture);
+        const qr = await qrPicture(code);
+        if (qr) {
+            element('card-qr').replaceChildren(qr.picture);
+            element('card-qr-note').textContent = servedOverHttp()
+                ? 'The QR picture opens this page with the card, on a phone or a tablet.'
+                : 'This page was opened from a file, so the QR picture holds the code alone: learners type it in Card code.';
+            madeQr = qr.svg;
+            element('card-save-qr').disabled = false;
         } else {
             const note = document.createElement('p');
             note.textContent = 'The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.';
@@ -272,9 +341,10 @@ const asPart = (refused) => `${refused.charAt(0).toLowerCase()}${refused.slice(1
 async function heldSetup(programs, card) {
     const setup = ['--generation', card.generation, '--cells', String(card.cells)];
     const edits = card.edits ?? [];
+    const marks = card.highlight?.length > 0 ? ['--highlight', card.highlight.join(',')] : [];
     const [typed, edited] = await Promise.all([
         setupOf(programs, [...setup, '--strand', card.strand]),
-        edits.length > 0 ? setupOf(programs, [...setup, '--edits', edits.join(',')]) : null,
+        edits.length > 0 ? setupOf(programs, [...setup, '--edits', edits.join(','), ...marks]) : null,
     ]);
     for (const checked of [typed, edited]) {
         if (checked?.refused !== undefined) {
@@ -288,7 +358,7 @@ async function heldSetup(programs, card) {
         return { fault: 'its edits do not make its strand' };
     }
     const builtIn = typed.setup.strand === builtInStrand.replace(/\s+/g, '');
-    return { setup: typed.setup, edits: edited ? edited.setup.edits : builtIn ? [] : null };
+    return { setup: typed.setup, edits: edited ? edited.setup.edits : builtIn ? [] : null, code: edited?.setup.card ?? null };
 }
 
 // A held card that cannot be opened: said in the lab's status, and nothing of it set.
@@ -299,63 +369,60 @@ function refuseHeldCard(text) {
 
 // The card this page holds, if it is a card page: the lab is set as it says, once every field
 // is checked; where one is wrong, nothing of the card is set, and the status says what is wrong.
+// Returns whether the page holds a card.
 async function openHeldCard(programs) {
     let card;
     try {
         card = JSON.parse(element('cellsim-card')?.textContent ?? 'null');
     } catch {
         refuseHeldCard('The card in this page cannot be opened (its text cannot be read), so the lab keeps its usual setup: ask for the card again.');
-        return;
+        return true;
     }
     if (card === null) {
-        return;
+        return false;
     }
     // A newer format may hold other fields, or the same ones meaning other things.
     if (card?.format > cardFormat) {
         refuseHeldCard(`This card is of format ${quotedValue(card.format)}, newer than this page, so the lab keeps its usual setup: ask for the card again, made with this page.`);
-        return;
+        return true;
     }
     let fault = heldCardFault(card);
     let checked = null;
     if (!fault) {
-        // Run and Open the card wait for the card: a run meanwhile would grow the lab's own strand.
-        const waiting = [element('lab-run'), element('lab-open-card')];
-        waiting.forEach((button) => {
-            button.disabled = true;
-        });
         labSays('Opening the card in this page.', false);
-        try {
-            checked = await heldSetup(programs, card);
-        } finally {
-            waiting.forEach((button) => {
-                button.disabled = false;
-            });
-        }
+        checked = await whileTheCardOpens(() => heldSetup(programs, card));
         fault = checked.fault;
     }
     if (fault || checked.problem) {
         refuseHeldCard(fault ? `The card in this page cannot be opened (${fault}), so the lab keeps its usual setup: ask for the card again.` : checked.problem);
-        return;
+        return true;
     }
     const shown = {
         title: shownSafely(card.title ?? ''),
         instruction: linesShownSafely(card.instruction ?? ''),
         highlight: [...card.highlight ?? []].sort((a, b) => a - b),
+        code: checked.code,
     };
     setLabSetup({ ...checked.setup, pace: card.pace === undefined ? undefined : String(card.pace), edits: checked.edits, highlight: shown.highlight }, shown);
     showCard(shown);
     labSays('This page\'s card is set: press Run.', false);
     window.cellsimCard = card;
     element('lab').scrollIntoView();
+    return true;
 }
 
 // `pageSource`: the one-file page as it was loaded (null for the site, whose files are apart).
 export function startCards(programs, pageSource) {
-    element('lab-card-opener').addEventListener('submit', (event) => openCode(programs, event));
+    element('lab-card-opener').addEventListener('submit', (event) => {
+        event.preventDefault();
+        openCode(programs, codeAsTyped(element('lab-card-code').value));
+    });
     element('card-maker-form').addEventListener('submit', (event) => makeCard(programs, event));
     element('card-save').addEventListener('click', () => saveCardPage(pageSource, false));
     element('card-save-zip').addEventListener('click', () => saveCardPage(pageSource, true));
+    element('card-save-qr').addEventListener('click', saveQrPicture);
     element('lab-open-card').disabled = false;
     element('card-make').disabled = false;
-    openHeldCard(programs);
+    // A card page's own card comes first; else the card the address names, if any.
+    openHeldCard(programs).then((held) => (held ? null : openAddressCard(programs)));
 }

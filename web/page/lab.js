@@ -10,6 +10,7 @@ import { couldNotRun } from './program_worker.js';
 import { builtInStrand, fewestBases, mostBases, status } from './program_facts.js';
 import { keepTypingWithinTheRecord, printRecord, showRecord } from './record.js';
 import { withEdit } from './strand_edits.js';
+import { strandDifferences } from './strand_words.js';
 
 // The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
@@ -28,6 +29,8 @@ const labTreeNote = labElement('lab-tree-note');
 const labComparisonBox = labElement('lab-comparison-box');
 const labComparison = labElement('lab-comparison');
 const labComparisonHeading = labElement('lab-comparison-heading');
+const baseNumber = labElement('lab-base-number');
+const baseLetter = labElement('lab-base-letter');
 
 // Where the programs are and how much memory each may take (see main.js).
 let programs = null;
@@ -235,7 +238,20 @@ async function drawPictures(strand) {
         svg.setAttribute('role', 'img');
         svg.setAttribute('aria-label', caption.textContent);
         svg.classList.add('picture');
-        figure.append(caption, svg);
+        // On a phone the picture fitted to the screen has letters too small to read: the larger
+        // view shows it at its own size, in a box that scrolls.
+        const view = document.createElement('div');
+        view.className = 'picture-view';
+        view.append(svg);
+        const larger = document.createElement('button');
+        larger.type = 'button';
+        larger.textContent = 'Larger view';
+        larger.setAttribute('aria-pressed', 'false');
+        larger.addEventListener('click', () => {
+            const full = figure.classList.toggle('full-size');
+            larger.setAttribute('aria-pressed', String(full));
+        });
+        figure.append(caption, larger, view);
         box.append(figure);
     }
     if (lab.run) {
@@ -308,6 +324,10 @@ async function compare() {
     if (!run || run.comparing) {
         return;
     }
+    if (isBuiltIn(run.strand)) {
+        labSay('Your strand is the built-in one: nothing to compare.');
+        return;
+    }
     labSay('Growing the built-in strand\'s cells to compare.');
     const builtIn = await whileBusy(run, 'comparing', () => builtInCellsOf(run));
     if (run !== lab.run) {
@@ -362,7 +382,7 @@ function strandAsTyped(text) {
 // Changes, inserts (before the base of that number) or deletes one base of the strand, and
 // shows the strand again in genes of nine, where a shift is plain to see.
 function editStrand(edit) {
-    const number = Number(labElement('lab-base-number').value);
+    const number = baseNumber.value.trim() === '' ? NaN : Number(baseNumber.value);
     const bases = labStrand.value.replace(/\s+/g, '').split('');
     if (bases.length === 0 && edit !== 'insert') {
         refuseStrand('The strand is empty: type one, or press The built-in strand.');
@@ -373,7 +393,11 @@ function editStrand(edit) {
         refuseStrand(`Base number is a whole number from 1 to ${last}.`);
         return;
     }
-    const letter = labElement('lab-base-letter').value;
+    const letter = baseLetter.value;
+    if (edit !== 'delete' && letter === '') {
+        refuseStrand('Choose the letter of the base: A, C, G or T.');
+        return;
+    }
     if (edit === 'change') {
         bases[number - 1] = letter;
     } else if (edit === 'insert') {
@@ -387,7 +411,42 @@ function editStrand(edit) {
     if (strandEdits !== null) {
         strandEdits = withEdit(strandEdits, { what: { change: 'S', insert: 'I', delete: 'D' }[edit], base: number, letter });
     }
+    // Applied: the boxes are empty again, so that what stands in them is never a change left out.
+    clearBaseBoxes();
+    sayHowTheStrandDiffers();
     putCardAway();
+}
+
+function clearBaseBoxes() {
+    baseNumber.value = '';
+    baseLetter.value = '';
+}
+
+// A base number or letter typed but not applied to the strand, in a sentence saying how to
+// apply it; null where the boxes are empty.
+function unappliedBase() {
+    const number = baseNumber.value.trim();
+    const letter = baseLetter.value;
+    // (a number box holding what is not a number has the value '')
+    if (baseNumber.validity.badInput) {
+        return 'The base number box holds something that is not a number: empty it, or type a base number and press Change the base first, then Run.';
+    }
+    if (number !== '' && letter !== '') {
+        return `Base ${number} and the letter ${letter} are not in your strand yet: press Change the base first, then Run.`;
+    }
+    if (number !== '') {
+        return `Base ${number} is typed but not in your strand yet: choose its letter and press Change the base first, then Run.`;
+    }
+    if (letter !== '') {
+        return `The letter ${letter} is chosen but not in your strand yet: type its base number and press Change the base first, then Run.`;
+    }
+    return null;
+}
+
+const isBuiltIn = (strand) => strand.replace(/\s+/g, '').toUpperCase() === builtInStrand.replace(/\s+/g, '');
+
+function sayHowTheStrandDiffers() {
+    labElement('lab-strand-differs').textContent = strandDifferences(labStrand.value, strandEdits);
 }
 
 // The edits made to the built-in strand with the buttons, in order, for a card's code; null
@@ -406,8 +465,10 @@ export function labSetup() {
     };
 }
 
-// The card the lab was last set by (its title and instruction), for the learner's record.
+// The card the lab was last set by (its title and instruction, and its code where it has one),
+// for the learner's record and the results' file, and the kind of cell and cells it set.
 let heldCard = null;
+let cardCells = null;
 // The genes whose lines the readable cell marks, as that card says.
 let markedGenes = [];
 
@@ -415,6 +476,7 @@ let markedGenes = [];
 // cells and strand, its pace if it has one, and the genes whose lines it marks.
 export function setLabSetup({ generation, cells, pace, strand, edits, highlight }, card = null) {
     heldCard = card;
+    cardCells = { generation, cells };
     markedGenes = Array.isArray(highlight) ? highlight.filter((gene) => Number.isInteger(gene) && gene >= 0 && gene <= 7) : [];
     labElement('lab-generation').value = generation;
     labElement('lab-cells').value = String(cells);
@@ -423,7 +485,16 @@ export function setLabSetup({ generation, cells, pace, strand, edits, highlight 
     }
     labStrand.value = strandInGenes(strand);
     strandEdits = edits ?? null;
+    // The whole setup is the card's: nothing typed before it is left to apply.
+    clearBaseBoxes();
+    sayHowTheStrandDiffers();
     refuseStrand('');
+}
+
+// The code of the card the lab grows as it is now set, or null where it is not a card's, or
+// its kind of cell or cells were changed since.
+function cardCodeOf(generation, cells) {
+    return heldCard?.code && cardCells.generation === generation && cardCells.cells === cells ? heldCard.code : null;
 }
 
 // The strand is no longer the card's: the card and the genes it marks no longer apply, to the
@@ -451,6 +522,12 @@ function refuseStrand(text) {
 
 async function startLab(event) {
     event.preventDefault();
+    const unapplied = unappliedBase();
+    if (unapplied) {
+        labSay(unapplied, true);
+        labElement('lab-change-base').focus();
+        return;
+    }
     stopTimer();
     const generation = labElement('lab-generation').value;
     const cells = Number(labElement('lab-cells').value);
@@ -466,7 +543,7 @@ async function startLab(event) {
         return;
     }
     // The run keeps the setup it was started with, whatever is opened while it grows.
-    const setup = { prediction: labElement('lab-prediction').value.trim(), card: heldCard, marked: markedGenes };
+    const setup = { prediction: labElement('lab-prediction').value.trim(), card: heldCard, marked: markedGenes, cardCode: cardCodeOf(generation, cells) };
     lab.run = null;
     lab.shown = 0;
     lab.selected = 0;
@@ -533,6 +610,7 @@ export function refuseTheLab(problem) {
     if (labStrand.value === '') {
         labStrand.value = builtInStrand;
     }
+    sayHowTheStrandDiffers();
     for (const button of labElement('lab').querySelectorAll('button')) {
         button.disabled = true;
     }
@@ -545,6 +623,7 @@ export function startTheLab(given) {
     if (labStrand.value === '') {
         labStrand.value = builtInStrand;
     }
+    sayHowTheStrandDiffers();
     labElement('lab-controls').addEventListener('submit', startLab);
     labButtons.step.addEventListener('click', stepOnce);
     labButtons.pause.addEventListener('click', pause);
@@ -560,10 +639,12 @@ export function startTheLab(given) {
         labStrand.value = builtInStrand;
         strandEdits = [];
         refuseStrand('');
+        sayHowTheStrandDiffers();
         putCardAway();
     });
     labStrand.addEventListener('input', () => {
         strandEdits = null;
+        sayHowTheStrandDiffers();
         putCardAway();
     });
     labElement('lab-show-readable').addEventListener('change', (event) => {

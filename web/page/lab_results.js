@@ -7,13 +7,20 @@ import { runToEnd } from './lab_runs.js';
 import { status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
 
-// The file a run's results are saved as: cellsim-results-<kind>-<cells>-cells.csv.
-export const resultsFileName = ({ generation, cells }) => `cellsim-results-${generation}-${cells}-cells.csv`;
+// A code longer than this names no file: most disks take names of at most 255 characters.
+const longestNamingCode = 200;
+
+// The file a run's results are saved as: cellsim-results-<card code>.csv for a card's run,
+// else cellsim-results-<kind>-<cells>-cells.csv.
+export const resultsFileName = ({ generation, cells, cardCode }) => (cardCode && cardCode.length <= longestNamingCode
+    ? `cellsim-results-${cardCode}.csv` : `cellsim-results-${generation}-${cells}-cells.csv`);
 
 // Offers the run's results as a file; returns why they cannot be saved, or null once offered.
 // A run that did not end as it should (memory ran out) is not saved half-written.
 export async function saveResults(programs, run) {
-    const args = ['--generation', run.generation, '--strand', run.strand, '--cells', String(run.cells), '--format', 'csv'];
+    // A card's run is asked for by its code, which cellsim_lab then writes into the file.
+    const setup = run.cardCode ? ['--card', run.cardCode] : ['--generation', run.generation, '--strand', run.strand, '--cells', String(run.cells)];
+    const args = [...setup, '--format', 'csv'];
     const result = await runToEnd(programs, 'cellsim_lab', args);
     if (result.failed) {
         return couldNotRun('cellsim_lab', result.failed);

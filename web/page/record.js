@@ -28,6 +28,25 @@ function add(parent, name, text, className) {
     return made;
 }
 
+// Bases (of a strand or an RNA, or codons) as `name`: on a narrow screen they break over lines
+// only between codons, each codon kept whole with a place to break after it.
+function addBases(parent, name, text) {
+    const made = add(parent, name, undefined, 'bases');
+    for (const [, bases, other] of text.matchAll(/([ACGTU]+)|([^ACGTU]+)/g)) {
+        if (other) {
+            made.append(other);
+            continue;
+        }
+        codonsOf(bases).forEach((codon, at) => {
+            if (at > 0) {
+                made.append(document.createElement('wbr'));
+            }
+            add(made, 'span', codon, 'codon');
+        });
+    }
+    return made;
+}
+
 // The codons of an RNA: its bases three at a time.
 const codonsOf = (rna) => rna.match(/.{1,3}/g) ?? [];
 
@@ -98,7 +117,7 @@ export function showRecord({ prediction, card, yours, builtIn }) {
     }
     for (const change of genes) {
         const item = add(strand, 'li', `Gene ${change.gene} of the first strand: `);
-        add(item, 'span', `${change.before || '(none)'} → ${change.after || '(none)'}`, 'bases');
+        addBases(item, 'span', `${change.before || '(none)'} → ${change.after || '(none)'}`);
     }
     const table = add(record, 'table');
     const head = add(add(table, 'thead'), 'tr');
@@ -109,9 +128,9 @@ export function showRecord({ prediction, card, yours, builtIn }) {
     for (const row of proteinRows(yours, builtIn)) {
         const line = add(body, 'tr');
         add(line, 'td', row.label);
-        add(line, 'td', row.rna, 'bases');
+        addBases(line, 'td', row.rna);
         add(line, 'td', row.protein, 'bases');
-        add(line, 'td', row.codons, 'bases');
+        addBases(line, 'td', row.codons);
     }
     element('lab-record-box').hidden = false;
 }
