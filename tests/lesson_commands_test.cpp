@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <set>
@@ -115,7 +116,10 @@ std::string refusal(const std::vector<std::string>& arguments) {
     if (result.exitStatus == 0 && result.err.empty()) {
         return "";
     }
-    return result.err.empty() ? "status " + std::to_string(result.exitStatus) : result.err;
+    // Windows ends the message's line with CR LF; the words are what is checked.
+    std::string said = result.err;
+    said.erase(std::remove(said.begin(), said.end(), '\r'), said.end());
+    return said.empty() ? "status " + std::to_string(result.exitStatus) : said;
 }
 
 std::string fileText(const std::string& path) {
