@@ -135,8 +135,8 @@ local function widths_by_content(tbl)
   for _, need in ipairs(needs) do
     total = total + need
   end
-  for index, spec in ipairs(tbl.colspecs) do
-    tbl.colspecs[index] = { spec[1], needs[index] / total }
+  for index, column in ipairs(tbl.colspecs) do
+    tbl.colspecs[index] = { column[1], needs[index] / total }
   end
   return tbl
 end
