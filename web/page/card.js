@@ -8,6 +8,7 @@ import { strToU8, zipSync } from 'fflate';
 import QRCode from 'qrcode';
 import { linesShownSafely, quotedBriefly, shownSafely } from './address.js';
 import { offerDownload } from './download.js';
+import { listedInWords } from './in_words.js';
 import { cellsProblem, labSetup, setLabSetup } from './lab.js';
 import { runToEnd } from './lab_runs.js';
 import { labMostCells } from './lab_tree.js';
@@ -48,8 +49,7 @@ const codeAsTyped = (typed) => typed.normalize('NFKC').replace(/[\p{Pd}\u2212]/g
 
 // "genes 2, 3 and 4", "gene 2".
 function genesInWords(genes) {
-    const numbers = genes.map(String);
-    return numbers.length === 1 ? `gene ${numbers[0]}` : `genes ${numbers.slice(0, -1).join(', ')} and ${numbers.at(-1)}`;
+    return `${genes.length === 1 ? 'gene' : 'genes'} ${listedInWords(genes.map(String))}`;
 }
 
 // What the card marks, in words; empty where it marks nothing.

@@ -1,5 +1,6 @@
 // How a learner's strand differs from the built-in one, in a sentence shown beside Run and
 // Compare, so that a change left over from an earlier part of the lesson is plain to see.
+import { listedInWords } from './in_words.js';
 import { builtInStrand } from './program_facts.js';
 
 const builtInBases = builtInStrand.replace(/\s+/g, '');
@@ -21,7 +22,7 @@ function listed(parts) {
     if (parts.length > mostNamed) {
         return `${parts.slice(0, mostNamed).join(', ')} and ${parts.length - mostNamed} more`;
     }
-    return parts.length === 1 ? parts[0] : `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)}`;
+    return listedInWords(parts);
 }
 
 // The sentence for `strand` (as typed), made from the built-in strand by `edits` where they
