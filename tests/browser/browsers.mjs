@@ -88,8 +88,9 @@ class puppeteerPage {
 }
 
 class seleniumPage {
-    constructor(driver) {
+    constructor(driver, endDriver) {
         this.driver = driver;
+        this.endDriver = endDriver;
     }
 
     async goto(address) {
@@ -136,8 +137,16 @@ class seleniumPage {
 
     async screenshot() {}
 
-    close() {
-        return this.driver.quit();
+    async close() {
+        if (!this.endDriver) {
+            return;
+        }
+        try {
+            await this.driver.quit();
+        } finally {
+            this.endDriver();
+            this.endDriver = null;
+        }
     }
 }
 
@@ -187,6 +196,57 @@ async function waitForPort(port) {
     throw new Error(`WebKitWebDriver did not listen on port ${port}`);
 }
 
+// A WebKit page: a MiniBrowser window in a session of a WebKitWebDriver of its own. Now and
+// then the driver never answers a new session (seen about once in twenty starts here); such a
+// driver is ended with its browser and another started, so that one stuck start fails no test.
+const sessionWait = 30_000;
+const sessionTries = 3;
+
+async function webkitPage() {
+    for (let attempt = 1; ; ++attempt) {
+        // Started on 127.0.0.1 explicitly: its default, "local", may answer on ::1 only. In a
+        // process group of its own, so that its browser ends with it.
+        const port = await freePort();
+        const driverProcess = spawn(process.env.CELLSIM_WEBKITDRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
+            stdio: 'ignore',
+            detached: true,
+        });
+        const endDriver = () => {
+            try {
+                process.kill(-driverProcess.pid, 'SIGKILL');
+            } catch {
+                // already ended
+            }
+        };
+        await waitForPort(port);
+        const session = new Builder()
+            .usingServer(`http://127.0.0.1:${port}`)
+            .withCapabilities({
+                browserName: 'MiniBrowser',
+                'webkitgtk:browserOptions': {
+                    binary: process.env.CELLSIM_MINIBROWSER,
+                    args: ['--automation'],
+                },
+            })
+            .build();
+        let timer;
+        const driver = await Promise.race([
+            session,
+            new Promise((resolve) => {
+                timer = setTimeout(() => resolve(null), sessionWait);
+            }),
+        ]).finally(() => clearTimeout(timer));
+        if (driver) {
+            return new seleniumPage(driver, endDriver);
+        }
+        session.catch(() => {});
+        endDriver();
+        if (attempt === sessionTries) {
+            throw new Error(`WebKitWebDriver started no session in ${sessionTries} tries of ${sessionWait / 1000} s`);
+        }
+    }
+}
+
 // Opens one of the engines: 'chromium', 'firefox' or 'webkit'. Host names resolve to this
 // machine where the engine can: Chromium by `hostRules`, Firefox by `localNames`. Returns
 // { name, newPage(), close() }.
@@ -231,32 +291,16 @@ export async function openBrowser(name, { hostRules, localNames } = {}) {
         };
     }
     if (name === 'webkit') {
-        // Started on 127.0.0.1 explicitly: its default, "local", may answer on ::1 only.
-        const port = await freePort();
-        const driverProcess = spawn(process.env.CELLSIM_WEBKITDRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
-            stdio: 'ignore',
-        });
-        await waitForPort(port);
-        const drivers = [];
+        const pages = [];
         return {
             name,
             async newPage() {
-                const driver = await new Builder()
-                    .usingServer(`http://127.0.0.1:${port}`)
-                    .withCapabilities({
-                        browserName: 'MiniBrowser',
-                        'webkitgtk:browserOptions': {
-                            binary: process.env.CELLSIM_MINIBROWSER,
-                            args: ['--automation'],
-                        },
-                    })
-                    .build();
-                drivers.push(driver);
-                return new seleniumPage(driver);
+                const page = await webkitPage();
+                pages.push(page);
+                return page;
             },
             async close() {
-                await Promise.allSettled(drivers.map((driver) => driver.quit()));
-                driverProcess.kill();
+                await Promise.allSettled(pages.map((page) => page.close()));
             },
         };
     }
