@@ -5,6 +5,7 @@
 #include "lab/readable_form.h"
 #include "lab/structured_form.h"
 #include "listgen/cp.h"
+#include "picture/drawn_cell.h"
 #include "platform/platform.h"
 #include "runtime/command_line.h"
 #include "runtime/program.h"
@@ -24,7 +25,9 @@ namespace {
 
 void growCells(const lab::labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
-    if (options.labels) {
+    if (options.form == lab::format::svg) {
+        picture::writeCellPicture(std::cout, options.shown, strand, options.cells, options.highlighted);
+    } else if (options.labels) {
         lab::writeReadableCells(std::cout, options.shown, strand, options.cells, options.form);
     } else if (options.form != lab::format::text) {
         // A card's code, as this program writes it, names the run's setup in the results.

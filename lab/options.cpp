@@ -67,8 +67,10 @@ std::string takeFormat(const std::string& value, labOptions& options) {
         options.form = format::json;
     } else if (value == "csv") {
         options.form = format::csv;
+    } else if (value == "svg") {
+        options.form = format::svg;
     } else {
-        return "--format is text, json or csv, not " + runtime::quotedSafely(value);
+        return "--format is text, json, csv or svg, not " + runtime::quotedSafely(value);
     }
     return "";
 }
@@ -120,8 +122,8 @@ std::string clashes(const runtime::commandLine& read) {
             }
         }
     }
-    if (read.has("--highlight") && !read.has("--setup")) {
-        return "--highlight marks genes for a card, so it goes with --setup";
+    if (read.has("--highlight") && !read.has("--setup") && read.valueOf("--format") != "svg") {
+        return "--highlight marks genes for a card, so it goes with --setup or --format svg";
     }
     if (read.has("--edits") && read.has("--strand")) {
         return "--edits changes the built-in strand, so it goes without --strand";
@@ -243,7 +245,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
 
 std::string helpText() {
     return "Usage: cellsim_lab [--generation list|tree] [--strand BASES | --edits LIST] [--cells N]\n"
-           "                   [--card CODE] [--labels] [--format text|json|csv]\n"
+           "                   [--card CODE] [--labels] [--format text|json|csv|svg]\n"
            "                   [--setup [--highlight GENES]]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
@@ -264,15 +266,18 @@ std::string helpText() {
            "  --labels                name every line of every cell, strands in genes of nine\n"
            "                          bases, with a key to the amino acids; with --format json,\n"
            "                          those lines as JSON (one object a cell)\n"
-           "  --format text|json|csv  the exact text (the default), or the cells' lists as JSON\n"
-           "                          (one object a cell) or CSV (one row a cell) for programs\n"
-           "                          and spreadsheets; each CSV row says whether the cell\n"
-           "                          differs from the built-in strand's cell of its number\n"
+           "  --format FORM           text: the exact text (the default); json or csv: the cells'\n"
+           "                          lists as JSON (one object a cell) or CSV (one row a cell)\n"
+           "                          for programs and spreadsheets; each CSV row says whether\n"
+           "                          the cell differs from the built-in strand's cell of its\n"
+           "                          number; svg: cell N alone, drawn as a picture, what\n"
+           "                          differs from the built-in strand's cell N marked\n"
            "  --setup                 print the setup as JSON, with the code of its card where\n"
            "                          the strand is the built-in one, edited or not, and grow\n"
            "                          no cells\n"
            "  --highlight GENES       with --setup: the genes (0 to 7, as 2,3) whose lines a\n"
-           "                          card marks in the page's readable cell\n"
+           "                          card marks in the page's readable cell; with --format\n"
+           "                          svg: the genes the picture names as the card's\n"
            "  --help                  show this text\n"
            "\n"
            "Options take their value after a blank or after '=': --cells 5 or --cells=5.\n"

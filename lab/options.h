@@ -17,8 +17,9 @@ constexpr std::size_t mostBases = 81;
 
 enum class generation { list, tree };
 
-// How the cells are written: the exact text, or a structured form (see structured_form.h).
-enum class format { text, json, csv };
+// How the cells are written: the exact text, a structured form (see structured_form.h), or
+// the last cell asked for drawn as an SVG picture.
+enum class format { text, json, csv, svg };
 
 // An edit of the built-in strand (see card.h).
 struct strandEdit {

@@ -58,18 +58,20 @@ public:
     }
 
     void heading(int depth, const std::string& label) {
-        cell_.lines.push_back({depth, label, showing::heading, {}, {}, ""});
+        cell_.lines.push_back({depth, label, showing::heading, {}, {}, "", false});
     }
 
-    // Each strand numbered from 1 on; every second one pairs with the one before.
-    void strands(const strings& shown, int depth) {
+    // Each strand numbered from 1 on; every second one pairs with the one before. After
+    // replication the cell's second and third strands are the ones it made.
+    void strands(const strings& shown, int depth, bool replicated) {
         int number = 1;
         for (const std::string& strand : shown) {
             std::string label = "strand " + std::to_string(number);
             if (number % 2 == 0) {
                 label += ", pairs with strand " + std::to_string(number - 1);
             }
-            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}, ""});
+            const bool made = replicated && (number == 2 || number == 3);
+            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}, "", made});
             ++number;
         }
     }
@@ -78,7 +80,7 @@ public:
     void molecules(int depth, const std::string& label, const strings& shown, const std::string& readFrom = "") {
         const bool proteins = label.rfind("proteins", 0) == 0;
         cell_.lines.push_back(
-            {depth, label, proteins ? showing::proteins : showing::molecules, {}, runsOf(shown), readFrom});
+            {depth, label, proteins ? showing::proteins : showing::molecules, {}, runsOf(shown), readFrom, false});
         if (proteins) {
             for (const std::string& protein : shown) {
                 aminoAcids_.insert(protein.begin(), protein.end());
@@ -87,7 +89,7 @@ public:
     }
 
     void empty(int depth, const std::string& label) {
-        cell_.lines.push_back({depth, label, showing::empty, {}, {}, ""});
+        cell_.lines.push_back({depth, label, showing::empty, {}, {}, "", false});
     }
 
     // The transcript of the first strand's bases the proteins were read from.
@@ -149,7 +151,7 @@ void fullPicture(readableCellBuilder& cell, const pictureGroups& groups) {
 readableCell readableFormOf(int number, const listgen::cell& shown) {
     readableCellBuilder cell(number, shown.dna.empty() ? std::string() : shown.dna.front());
     cell.heading(1, "DNA");
-    cell.strands(shown.dna, 2);
+    cell.strands(shown.dna, 2, true);
     cell.molecules(1, "RNA list 1, " + std::string(productLabels[0]), shown.rnaA);
     cell.molecules(1, "RNA list 2, " + std::string(productLabels[1]) + " (the first cell started it with gene 0's)",
                    shown.rnaB);
@@ -165,14 +167,14 @@ readableCell readableFormOf(int number, const listgen::cell& shown) {
 readableCell readableFormOf(const treeCellView& shown) {
     readableCellBuilder cell(shown.number, shown.given.empty() ? std::string() : shown.given.front());
     cell.heading(1, "Picture 1, the cell as it is made");
-    cell.strands(shown.given, 2);
+    cell.strands(shown.given, 2, false);
     if (!shown.handedIn.empty()) {
         cell.heading(2, "its picture, a group that holds one group of eight groups");
         fullPicture(cell, shown.handedIn);
     }
 
     cell.heading(1, "Picture 2, its picture now holding its own long proteins");
-    cell.strands(shown.given, 2);
+    cell.strands(shown.given, 2, false);
     const pictureGroups longProteins = groupsOf(shown.longProteins);
     if (!longProteins.empty()) {
         cell.heading(2, "its picture, three groups");
@@ -184,7 +186,7 @@ readableCell readableFormOf(const treeCellView& shown) {
     }
 
     cell.heading(1, "Picture 3, after its double helix has replicated");
-    cell.strands(shown.made.dna, 2);
+    cell.strands(shown.made.dna, 2, true);
     cell.empty(2, "its own picture");
     cell.heading(2, "the picture for its first daughter");
     fullPicture(cell, groupsOf(shown.made.daughterImage1));

@@ -32,6 +32,9 @@ struct readableLine {
     std::vector<std::string> genes;  // a strand's
     std::vector<moleculeRun> runs;   // molecules' and proteins'
     std::string readFrom;            // proteins': the RNA they were read from, where there is one
+    // A strand's: made by pairing when the cell replicated, rather than one of the two strands
+    // the cell was made with. Replication puts the two new strands after the first.
+    bool madeByReplication = false;
 };
 
 // An amino acid's one-letter code and its name, for the cell's key.

@@ -430,6 +430,22 @@ TEST(Lab, HelpGoesToStandardOutput) {
     EXPECT_EQ(result.err, "");
 }
 
+// The picture of one cell, the last asked for; a card's genes named as the card's.
+TEST(Lab, DrawsTheLastCellAskedForAsOnePicture) {
+    for (const auto& [arguments, cell] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--format", "svg", "--cells", "5"}, "5"},
+             {{"--format=svg", "--generation=tree", "--cells=2"}, "2"},
+             {{"--card", "CS1-L7-S19A-L", "--format", "svg"}, "7"}}) {
+        const outcome result = runLab(arguments);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U) << result.out.substr(0, 80);
+        EXPECT_EQ(result.out.find("<svg", 1), std::string::npos);
+        EXPECT_NE(result.out.find("<title>Cell " + cell + "</title>"), std::string::npos);
+        EXPECT_EQ(result.out.size() - result.out.rfind("</svg>\n"), 7U);
+    }
+}
+
 struct badInput {
     const char* name;
     std::vector<std::string> arguments;
@@ -516,10 +532,13 @@ INSTANTIATE_TEST_SUITE_P(
         badInput{"ValueForAFlag", {"--labels=yes"}, "--labels takes no value"},
         badInput{"UnknownOption", {"--cell", "3"}, "there is no option \"--cell\" (see --help)"},
         badInput{"NotAnOption", {"tree"}, "\"tree\" is not an option (see --help)"},
-        badInput{"UnknownFormat", {"--format", "xml"}, "--format is text, json or csv, not \"xml\""},
+        badInput{"UnknownFormat", {"--format", "xml"}, "--format is text, json, csv or svg, not \"xml\""},
         badInput{"GenesMarkedWithoutASetup",
                  {"--highlight", "2"},
-                 "--highlight marks genes for a card, so it goes with --setup"},
+                 "--highlight marks genes for a card, so it goes with --setup or --format svg"},
+        badInput{"GenesMarkedInTheText",
+                 {"--highlight", "2", "--format", "json"},
+                 "--highlight marks genes for a card, so it goes with --setup or --format svg"},
         badInput{"SetupWithAForm",
                  {"--setup", "--format", "csv"},
                  "--setup prints the setup and grows no cells, so it goes without --format"},

@@ -652,6 +652,83 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    // The picture's letters as drawn: no two overlap, and none passes the picture's edge.
+    const pictureLayout = (page) => page.evaluate(() => {
+        const svg = document.querySelector('#lab-picture svg');
+        const edge = svg.getBoundingClientRect();
+        const boxes = [...svg.querySelectorAll('text')].map((text) => ({ box: text.getBoundingClientRect(), text: text.textContent, size: parseFloat(getComputedStyle(text).fontSize) }));
+        const overlaps = [];
+        const inside = (box) => box.left >= edge.left - 0.5 && box.right <= edge.right + 0.5 && box.top >= edge.top - 0.5 && box.bottom <= edge.bottom + 0.5;
+        boxes.forEach((one, at) => {
+            for (const other of boxes.slice(at + 1)) {
+                const apart = one.box.right <= other.box.left + 0.5 || other.box.right <= one.box.left + 0.5
+                    || one.box.bottom <= other.box.top + 0.5 || other.box.bottom <= one.box.top + 0.5;
+                if (!apart) {
+                    overlaps.push(`${one.text} / ${other.text}`);
+                }
+            }
+        });
+        return {
+            letters: boxes.length,
+            smallest: Math.min(...boxes.map(({ size }) => size)),
+            overlaps: overlaps.slice(0, 5),
+            cut: boxes.filter(({ box }) => !inside(box)).map(({ text }) => text).slice(0, 5),
+            pageScrollsSideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+        };
+    });
+
+    test('the Picture view draws the chosen cell as cellsim_lab --format svg draws it: the proteins the rules give, letters of 12 px or more that never overlap, one gene\'s molecules lit together, saved as SVG and PNG', async () => {
+        const page = await openPage();
+        await growInLab(page);
+        await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
+        const drawn = await page.evaluate(() => ({
+            proteins: [...document.querySelectorAll('#lab-picture .proteins')].map((row) => [...row.querySelectorAll('.amino-acid')].map((aminoAcid) => aminoAcid.dataset.code).join('')),
+            firstStrand: [...document.querySelectorAll('#lab-picture .strand[data-line="1"] .gene')].map((gene) => gene.textContent.replace(/\s/g, '')).join(''),
+            words: document.getElementById('lab-picture-words').textContent,
+        }));
+        // Base 19 made A: gene 2's protein HIK becomes YIK.
+        assert.deepEqual(drawn.proteins, ['YIK', 'LMN', 'PQR']);
+        assert.equal(drawn.firstStrand, changed);
+        assert.match(drawn.words, /^Cell 1\. DNA: four strands of 72 bases.*proteins of gene 2: 20 YIK\..*4 bases, 1 letter of RNA and 1 amino acid\.$/);
+        const layout = await pictureLayout(page);
+        assert.ok(layout.letters > 300, `${layout.letters} letters`);
+        assert.ok(layout.smallest >= 12, `letters of ${layout.smallest} px`);
+        assert.deepEqual(layout.overlaps, []);
+        assert.deepEqual(layout.cut, []);
+        // Gene 2's proteins focused: the gene in each strand and the RNA read from it light up with them.
+        await page.evaluate(() => document.querySelector('#lab-picture .proteins[data-gene="2"]').focus());
+        const lit = await page.evaluate(() => [...document.querySelectorAll('#lab-picture .linked')].map((element) => `${element.getAttribute('class')} ${element.dataset.gene}`));
+        assert.deepEqual(lit.filter((shown) => shown.startsWith('gene')), Array(4).fill('gene linked 2'));
+        assert.ok(lit.includes('read-from linked 2') && lit.includes('proteins linked 2'), lit.join('|'));
+        assert.ok(lit.every((shown) => shown.endsWith(' 2')), lit.join('|'));
+        // Saved, it is the console's picture byte for byte.
+        const onTheConsole = execFileSync(process.execPath,
+            [join(pageFolder, 'site', 'cellsim_lab.js'), '--strand', changed, '--cells', '1', '--format', 'svg'], { encoding: 'latin1' });
+        assert.ok(await saved(page, '#lab-save-picture') === onTheConsole, 'the page saved another picture than the console draws');
+        await page.click('#lab-save-picture-png');
+        const png = await page.waitFor(async () => {
+            const blob = window.cellsimSaved;
+            return blob?.type === 'image/png' ? [...new Uint8Array(await blob.slice(0, 8).arrayBuffer())] : null;
+        });
+        assert.deepEqual(png, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+        await closeWithoutErrors(page);
+    });
+
+    test('at 360 px a tree cell\'s picture keeps letters of 12 px in a box that scrolls, and the page does not scroll sideways', { skip: tooNarrow(360) }, async () => {
+        const page = await openPage(siteAddress(), { width: 360, height: 640 });
+        await growInLab(page, { generation: 'tree', cells: 3 });
+        await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
+        const layout = await pictureLayout(page);
+        assert.ok(layout.smallest >= 12, `letters of ${layout.smallest} px`);
+        assert.deepEqual(layout.overlaps, []);
+        assert.equal(layout.pageScrollsSideways, false);
+        assert.ok(await page.evaluate(() => {
+            const box = document.getElementById('lab-picture');
+            return box.scrollWidth > box.clientWidth;
+        }), 'the picture is shrunk rather than scrolled');
+        await closeWithoutErrors(page);
+    });
+
     // The division tree's cells, by their role and name.
     const treeCell = (number) => `[role="group"][aria-label^="The division tree"] [role="button"][aria-label^="Cell ${number}:"]`;
 

@@ -3,6 +3,7 @@
 // with the division tree (lab_tree.js), the readable cell (lab_readable.js), a tree cell's
 // pictures and, on Compare, the built-in strand's cells beside them.
 import { drawDivisionTree, labMostCells } from './lab_tree.js';
+import { showPicture, startThePicture } from './lab_picture.js';
 import { readableLines } from './lab_readable.js';
 import { resultsFileName, saveResults } from './lab_results.js';
 import { growCells, runToEnd } from './lab_runs.js';
@@ -194,6 +195,9 @@ function showSelected() {
     labReadableHeading.textContent = number > 0 ? `Readable cell: cell ${number}` : 'Readable cell';
     drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();
+    if (!labElement('lab-picture-box').hidden) {
+        showPicture(run, number);
+    }
 }
 
 // ---- The pictures of a tree cell ---------------------------------------------------------------
@@ -554,6 +558,7 @@ async function startLab(event) {
     labTree.replaceChildren();
     labTreeNote.textContent = '';
     labComparisonBox.hidden = true;
+    showPicture(null, 0);
     labElement('lab-record-box').hidden = true;
     labElement('lab-pictures-box').hidden = true;
     updateButtons();
@@ -649,6 +654,11 @@ export function startTheLab(given) {
     });
     labElement('lab-show-readable').addEventListener('change', (event) => {
         labElement('lab-readable-box').hidden = !event.target.checked;
+    });
+    startThePicture(programs);
+    labElement('lab-show-picture').addEventListener('change', (event) => {
+        labElement('lab-picture-box').hidden = !event.target.checked;
+        showPicture(event.target.checked ? lab.run : null, lab.selected);
     });
     labButtons.run.disabled = false;
     labSay('Change the strand if you like, and press Run.');

@@ -1,0 +1,45 @@
+#include "picture/drawn_cell.h"
+
+#include "genes/reference_strand.h"
+#include "lab/cell_walk.h"
+#include "lab/readable_form.h"
+#include "picture/cell_picture.h"
+
+namespace picture {
+namespace {
+
+// The readable form of cell `number` grown from `strand`.
+lab::readableCell readableCellNumbered(lab::generation shown, const std::string& strand, int number) {
+    lab::readableCell found;
+    if (shown == lab::generation::list) {
+        lab::walkListCells(strand, number, [&](int made, const listgen::cell& cell) {
+            if (made == number) {
+                found = lab::readableFormOf(made, cell);
+            }
+        });
+    } else {
+        lab::walkTreeCells(strand, number, [&](const lab::treeCellView& cell) {
+            if (cell.number == number) {
+                found = lab::readableFormOf(cell);
+            }
+        });
+    }
+    return found;
+}
+
+}  // namespace
+
+void writeCellPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number,
+                      const std::vector<int>& highlighted) {
+    const lab::readableCell cell = readableCellNumbered(shown, strand, number);
+    pictureMarks marks;
+    marks.highlighted = highlighted;
+    lab::readableCell builtIn;
+    if (strand != genes::referenceStrand) {
+        builtIn = readableCellNumbered(shown, std::string(genes::referenceStrand), number);
+        marks.compared = &builtIn;
+    }
+    out << cellPicture(cell, marks);
+}
+
+}  // namespace picture

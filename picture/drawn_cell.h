@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lab/options.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace picture {
+
+// Grows the cells of a generation from `strand` until cell `number` is made, and writes that
+// cell's picture (see cell_picture.h), the genes in `highlighted` marked. Where the strand is
+// not the built-in one, what differs from the built-in strand's cell of the same number is
+// marked too. The memory budget and stop requests are honoured between cells as for the text.
+void writeCellPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number,
+                      const std::vector<int>& highlighted);
+
+}  // namespace picture

@@ -1,0 +1,80 @@
+#include "picture/svg_canvas.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace picture {
+
+std::string escaped(const std::string& text) {
+    std::string safe;
+    for (const char character : text) {
+        switch (character) {
+        case '&': safe += "&amp;"; break;
+        case '<': safe += "&lt;"; break;
+        case '>': safe += "&gt;"; break;
+        case '"': safe += "&quot;"; break;
+        default: safe += character;
+        }
+    }
+    return safe;
+}
+
+std::string px(double value) {
+    const double whole = std::round(value);
+    if (std::fabs(value - whole) < 0.05) {
+        return std::to_string(static_cast<long long>(whole));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+void svgCanvas::startTag(const std::string& name, const attributes& given, bool ends) {
+    body_.append(2 * (opened_.size() + 1), ' ');
+    body_ += '<' + name;
+    for (const auto& [attribute, value] : given) {
+        body_ += ' ' + attribute + "=\"" + escaped(value) + '"';
+    }
+    body_ += ends ? "/>\n" : ">";
+}
+
+void svgCanvas::open(const std::string& name, const attributes& given) {
+    startTag(name, given, false);
+    body_ += '\n';
+    opened_.push_back(name);
+}
+
+void svgCanvas::close() {
+    if (opened_.empty()) {
+        return;
+    }
+    const std::string name = opened_.back();
+    opened_.pop_back();
+    body_.append(2 * (opened_.size() + 1), ' ');
+    body_ += "</" + name + ">\n";
+}
+
+void svgCanvas::empty(const std::string& name, const attributes& given) {
+    startTag(name, given, true);
+}
+
+void svgCanvas::text(const std::string& name, const attributes& given, const std::string& content) {
+    startTag(name, given, false);
+    body_ += escaped(content) + "</" + name + ">\n";
+}
+
+std::string svgCanvas::document(int width, int height, const attributes& given) const {
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+                       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + ' ' +
+                       std::to_string(height) + '"';
+    for (const auto& [attribute, value] : given) {
+        text += ' ' + attribute + "=\"" + escaped(value) + '"';
+    }
+    text += ">\n" + body_;
+    for (auto name = opened_.rbegin(); name != opened_.rend(); ++name) {
+        text += "</" + *name + ">\n";
+    }
+    return text + "</svg>\n";
+}
+
+}  // namespace picture

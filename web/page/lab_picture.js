@@ -1,0 +1,179 @@
+// The Picture view: the chosen cell as cellsim_lab --format svg draws it, the very picture the
+// console writes, with what differs from the built-in strand marked and a card's genes named.
+// The page adds what a screen offers beside it: the picture's description as text, the
+// molecules of one gene lit together when one of them is pointed at or focused, and Saves as
+// SVG and PNG. One picture is drawn at a time, the one last asked for, so that stepping at the
+// fastest pace never waits for pictures.
+import { offerDownload } from './download.js';
+import { runToEnd } from './lab_runs.js';
+import { status } from './program_facts.js';
+import { couldNotRun } from './program_worker.js';
+
+const pictureElement = (id) => document.getElementById(id);
+const pictureBox = pictureElement('lab-picture');
+const pictureWords = pictureElement('lab-picture-words');
+const pictureHeading = pictureElement('lab-picture-heading');
+const saveSvgButton = pictureElement('lab-save-picture');
+const savePngButton = pictureElement('lab-save-picture-png');
+
+// What is asked for, what is being drawn, and what is shown.
+const picture = { programs: null, wanted: null, drawing: false, shown: null };
+
+// The command line of cell `number`'s picture in `run`.
+function pictureArguments(run, number) {
+    const args = ['--generation', run.generation, '--strand', run.strand, '--cells', String(number), '--format', 'svg'];
+    return run.marked.length > 0 ? [...args, '--highlight', run.marked.join(',')] : args;
+}
+
+// The picture's SVG text, or why there is none.
+async function drawnPicture(run, number) {
+    const drawn = await runToEnd(picture.programs, 'cellsim_lab', pictureArguments(run, number));
+    if (drawn.failed) {
+        return { problem: couldNotRun('cellsim_lab', drawn.failed) };
+    }
+    if (drawn.status !== status.ended) {
+        const why = drawn.errors.trim().replace(/^cellsim_lab: /, '') || `status ${drawn.status}`;
+        return { problem: `The picture could not be drawn: ${why}.` };
+    }
+    return { text: drawn.text };
+}
+
+function show(run, number, drawn) {
+    if (drawn.problem) {
+        pictureBox.replaceChildren();
+        pictureWords.textContent = drawn.problem;
+        picture.shown = null;
+    } else {
+        const document_ = new DOMParser().parseFromString(drawn.text, 'image/svg+xml');
+        const svg = document.importNode(document_.documentElement, true);
+        // Its drawn width, which the projector's large text multiplies.
+        svg.style.setProperty('--drawn-width', `${svg.getAttribute('width')}px`);
+        pictureBox.replaceChildren(svg);
+        pictureWords.textContent = svg.querySelector('desc')?.textContent ?? '';
+        picture.shown = { run, number, text: drawn.text, width: Number(svg.getAttribute('width')), height: Number(svg.getAttribute('height')) };
+    }
+    saveSvgButton.disabled = picture.shown === null;
+    savePngButton.disabled = picture.shown === null;
+    // What was focused went with the picture before; the gene pointed at stays lit.
+    lighting.focused = null;
+    lightGene();
+}
+
+// Draws what is wanted, one picture at a time; what was asked for meanwhile is drawn next.
+async function drawWanted() {
+    if (picture.drawing || picture.wanted === null) {
+        return;
+    }
+    const { run, number } = picture.wanted;
+    if (picture.shown?.run === run && picture.shown.number === number) {
+        return;
+    }
+    picture.drawing = true;
+    run.pictures ??= new Map();
+    let drawn = run.pictures.get(number);
+    if (!drawn) {
+        drawn = await drawnPicture(run, number);
+        if (!drawn.problem) {
+            run.pictures.set(number, drawn);
+        }
+    }
+    picture.drawing = false;
+    if (picture.wanted?.run === run && picture.wanted.number === number) {
+        show(run, number, drawn);
+        pictureBox.dispatchEvent(new Event('cellsim-picture-drawn'));
+    } else {
+        drawWanted();
+    }
+}
+
+// The Picture view shows cell `number` of `run` (0 or a null run: none).
+export function showPicture(run, number) {
+    if (!run || number === 0) {
+        picture.wanted = null;
+        picture.shown = null;
+        pictureBox.replaceChildren();
+        pictureWords.textContent = '';
+        pictureHeading.textContent = 'Picture';
+        saveSvgButton.disabled = true;
+        savePngButton.disabled = true;
+        return;
+    }
+    pictureHeading.textContent = `Picture: cell ${number}`;
+    picture.wanted = { run, number };
+    drawWanted();
+}
+
+// The molecules of one gene lit together: the gene pointed at, else the gene focused.
+const lighting = { pointed: null, focused: null };
+
+function lightGene() {
+    const gene = lighting.pointed ?? lighting.focused;
+    for (const element of pictureBox.querySelectorAll('.linked')) {
+        element.classList.remove('linked');
+    }
+    if (gene !== null) {
+        for (const element of pictureBox.querySelectorAll(`[data-gene="${gene}"]`)) {
+            element.classList.add('linked');
+        }
+    }
+}
+
+const geneAt = (target) => target instanceof Element ? target.closest('[data-gene]')?.getAttribute('data-gene') ?? null : null;
+
+// The file a picture is saved as: named after the card where the run is a card's.
+function pictureFileName(extension) {
+    const { run, number } = picture.shown;
+    const setup = run.cardCode && run.cardCode.length <= 200 ? run.cardCode : `${run.generation}`;
+    return `cellsim-${setup}-cell-${number}.${extension}`;
+}
+
+function saveSvg() {
+    if (picture.shown) {
+        offerDownload(new Blob([picture.shown.text], { type: 'image/svg+xml' }), pictureFileName('svg'));
+    }
+}
+
+// The picture as a PNG twice its size, on white, sharp on a slide or a projector.
+async function savePng() {
+    if (!picture.shown) {
+        return;
+    }
+    const { text, width, height } = picture.shown;
+    const address = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+    try {
+        const image = new Image();
+        image.src = address;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = width * 2;
+        canvas.height = height * 2;
+        const context = canvas.getContext('2d');
+        context.fillStyle = '#ffffff';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+        context.drawImage(image, 0, 0, canvas.width, canvas.height);
+        const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+        if (!png) {
+            throw new Error('the browser made no PNG');
+        }
+        offerDownload(png, pictureFileName('png'));
+    } catch (error) {
+        pictureWords.textContent = `The PNG could not be made (${error.message}); Save the picture as SVG instead.`;
+    } finally {
+        URL.revokeObjectURL(address);
+    }
+}
+
+// Starts the view with where the programs are.
+export function startThePicture(programs) {
+    picture.programs = programs;
+    const follow = (source, target) => {
+        lighting[source] = geneAt(target);
+        lightGene();
+    };
+    pictureBox.addEventListener('pointerover', (event) => follow('pointed', event.target));
+    pictureBox.addEventListener('pointerleave', () => follow('pointed', null));
+    pictureBox.addEventListener('focusin', (event) => follow('focused', event.target));
+    pictureBox.addEventListener('focusout', () => follow('focused', null));
+    saveSvgButton.addEventListener('click', saveSvg);
+    savePngButton.addEventListener('click', savePng);
+}
