@@ -5,7 +5,9 @@
 #include "picture/svg_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace picture {
@@ -399,7 +401,7 @@ private:
         }
     }
 
-    std::string nameOf(char code) const {
+    [[nodiscard]] std::string nameOf(char code) const {
         for (const lab::aminoAcidNamed& named : cell_.key) {
             if (named.code == code) {
                 return named.name;
@@ -498,7 +500,7 @@ private:
         }
     }
 
-    std::string runsInWords(const lab::readableLine& shown) const {
+    [[nodiscard]] std::string runsInWords(const lab::readableLine& shown) const {
         std::string words;
         for (const lab::moleculeRun& run : shown.runs) {
             const std::string what = shown.shows == showing::proteins
@@ -577,11 +579,11 @@ std::string counted(std::size_t many, const char* one, const char* more) {
 }
 
 std::string strandsInWords(const std::vector<const lab::readableLine*>& strands) {
-    static const char* const counts[] = {"no", "one", "two", "three", "four", "five", "six"};
+    static const std::array<const char*, 7> counts = {"no", "one", "two", "three", "four", "five", "six"};
     const std::size_t many = strands.size();
-    std::string words =
-        (many < 7 ? std::string(counts[many]) : std::to_string(many)) + (many == 1 ? " strand" : " strands");
-    std::size_t shortest = SIZE_MAX;
+    std::string words = (many < counts.size() ? std::string(counts.at(many)) : std::to_string(many)) +
+                        (many == 1 ? " strand" : " strands");
+    std::size_t shortest = std::numeric_limits<std::size_t>::max();
     std::size_t longest = 0;
     std::vector<std::string> made;
     for (const lab::readableLine* strand : strands) {

@@ -7,6 +7,18 @@ bool differs(const std::string& text, std::size_t at, const std::string* other) 
     return other == nullptr || at >= other->size() || (*other)[at] != text[at];
 }
 
+// How many letters of `text` differ, by `differsAt(at)`.
+template <typename DiffersAt>
+std::size_t differing(const std::string& text, const DiffersAt& differsAt) {
+    std::size_t found = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (differsAt(at)) {
+            ++found;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 bool isMarker(const std::string& molecule) {
@@ -52,28 +64,16 @@ letterDifferences::counts letterDifferences::counted() const {
     for (std::size_t line = 0; line < cell_.lines.size(); ++line) {
         const lab::readableLine& shown = cell_.lines[line];
         for (std::size_t gene = 0; gene < shown.genes.size(); ++gene) {
-            for (std::size_t at = 0; at < shown.genes[gene].size(); ++at) {
-                if (inGene(line, gene, at)) {
-                    ++found.bases;
-                }
-            }
+            found.bases += differing(shown.genes[gene], [&](std::size_t at) { return inGene(line, gene, at); });
         }
-        for (std::size_t at = 0; at < shown.readFrom.size(); ++at) {
-            if (inReadFrom(line, at)) {
-                ++found.rnaLetters;
-            }
-        }
+        found.rnaLetters += differing(shown.readFrom, [&](std::size_t at) { return inReadFrom(line, at); });
         for (std::size_t run = 0; run < shown.runs.size(); ++run) {
             const std::string& molecule = shown.runs[run].molecule;
-            for (std::size_t at = 0; at < molecule.size(); ++at) {
-                if (!inRun(line, run, at)) {
-                    continue;
-                }
-                if (shown.shows == lab::readableLine::showing::proteins) {
-                    ++found.aminoAcids;
-                } else if (!isMarker(molecule)) {
-                    ++found.rnaLetters;
-                }
+            const std::size_t differ = differing(molecule, [&](std::size_t at) { return inRun(line, run, at); });
+            if (shown.shows == lab::readableLine::showing::proteins) {
+                found.aminoAcids += differ;
+            } else if (!isMarker(molecule)) {
+                found.rnaLetters += differ;
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "picture/svg_canvas.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace picture {
 
@@ -20,13 +19,10 @@ std::string escaped(const std::string& text) {
 }
 
 std::string px(double value) {
-    const double whole = std::round(value);
-    if (std::fabs(value - whole) < 0.05) {
-        return std::to_string(static_cast<long long>(whole));
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    const long long tenths = std::llround(value * 10);
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    const std::string whole = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+    return magnitude % 10 == 0 ? whole : whole + "." + std::to_string(magnitude % 10);
 }
 
 void svgCanvas::startTag(const std::string& name, const attributes& given, bool ends) {
@@ -64,7 +60,7 @@ void svgCanvas::text(const std::string& name, const attributes& given, const std
 }
 
 std::string svgCanvas::document(int width, int height, const attributes& given) const {
-    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+    std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::to_string(width) + R"(" height=")" +
                        std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + ' ' +
                        std::to_string(height) + '"';
     for (const auto& [attribute, value] : given) {
