@@ -442,7 +442,9 @@ TEST(Lab, DrawsTheLastCellAskedForAsOnePicture) {
         EXPECT_EQ(result.out.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U) << result.out.substr(0, 80);
         EXPECT_EQ(result.out.find("<svg", 1), std::string::npos);
         EXPECT_NE(result.out.find("<title>Cell " + cell + "</title>"), std::string::npos);
-        EXPECT_EQ(result.out.size() - result.out.rfind("</svg>\n"), 7U);
+        // The last line ends the picture (on Windows with CR LF, as all text the lab writes).
+        const std::string ending = testing_support::asWritten("</svg>\n");
+        EXPECT_EQ(result.out.substr(result.out.size() - std::min(result.out.size(), ending.size())), ending);
     }
 }
 

@@ -714,6 +714,45 @@ describe(`the lab in ${engine}`, () => {
         await closeWithoutErrors(page);
     });
 
+    // A benchmark, whose figures are printed and never checked: the time to show a cell's
+    // picture beside the time to show its readable form, in this engine.
+    test('the time to draw a cell\'s picture, beside the time to show its readable form (figures)', async (t) => {
+        const page = await openPage();
+        for (const generation of ['list', 'tree']) {
+            await page.evaluate(() => performance.clearMeasures());
+            await growInLab(page, { generation, cells: 7 });
+            await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
+            const times = await page.evaluate(() => Object.fromEntries(['cellsim-picture', 'cellsim-readable-cell'].map((name) => {
+                const durations = performance.getEntriesByName(name).map((entry) => entry.duration);
+                return [name, durations.length > 0 ? Math.max(...durations) : null];
+            })));
+            assert.ok(times['cellsim-picture'] !== null && times['cellsim-readable-cell'] !== null, JSON.stringify(times));
+            t.diagnostic(`${engine}, a ${generation} cell: picture ${times['cellsim-picture'].toFixed(1)} ms, readable form ${times['cellsim-readable-cell'].toFixed(1)} ms (the longest of the run), ${(times['cellsim-picture'] / Math.max(times['cellsim-readable-cell'], 0.1)).toFixed(1)} times as long`);
+        }
+        await closeWithoutErrors(page);
+    });
+
+    test('Print the picture prints a list cell whole on one A4 page, its key and its description with it, every word inside the margins', { skip: engine !== 'chromium' && 'Chromium alone prints to PDF here' }, async () => {
+        const page = await openPage();
+        await page.waitFor(() => !document.getElementById('lab-run').disabled);
+        // Base 10 left out makes a stop in two proteins: the longest key, with what a stop is.
+        await page.evaluate((strand) => {
+            document.getElementById('lab-strand').value = strand;
+            document.getElementById('lab-pace').value = '0';
+        }, `${builtIn.slice(0, 9)}${builtIn.slice(10)}`);
+        await page.click('#lab-run');
+        await page.waitFor(() => document.getElementById('lab-picture-words').textContent.includes('20 T-N'));
+        await page.evaluate(() => document.documentElement.classList.add('print-picture'));
+        const printed = wordsOfPdf(Buffer.from(await page.pdf()));
+        assert.equal(printed.pages.length, 1, 'the picture takes more than one page');
+        assert.deepEqual(pastTheMargins(printed), []);
+        const text = printed.words.map((word) => word.text).join(' ');
+        for (const shown of ['Cell 1', 'Key', 'threonine', 'stop codon', 'Marked']) {
+            assert.ok(text.includes(shown), `${shown} is not printed`);
+        }
+        await closeWithoutErrors(page);
+    });
+
     test('at 360 px a tree cell\'s picture keeps letters of 12 px in a box that scrolls, and the page does not scroll sideways', { skip: tooNarrow(360) }, async () => {
         const page = await openPage(siteAddress(), { width: 360, height: 640 });
         await growInLab(page, { generation: 'tree', cells: 3 });

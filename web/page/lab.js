@@ -191,7 +191,11 @@ function showSelected() {
     const run = lab.run;
     const number = lab.selected;
     [...labExact.children].forEach((text, at) => text.classList.toggle('chosen', at === number - 1));
+    // Timed, beside the picture's drawing, for the lab's benchmark in each engine.
+    const started = performance.now();
     labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1], null, run.marked) : []));
+    // Its height asked for, so that the time holds the layout too.
+    performance.measure('cellsim-readable-cell', { start: started, detail: { height: labReadable.offsetHeight } });
     labReadableHeading.textContent = number > 0 ? `Readable cell: cell ${number}` : 'Readable cell';
     drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();

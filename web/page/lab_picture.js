@@ -15,6 +15,7 @@ const pictureWords = pictureElement('lab-picture-words');
 const pictureHeading = pictureElement('lab-picture-heading');
 const saveSvgButton = pictureElement('lab-save-picture');
 const savePngButton = pictureElement('lab-save-picture-png');
+const printButton = pictureElement('lab-print-picture');
 
 // What is asked for, what is being drawn, and what is shown.
 const picture = { programs: null, wanted: null, drawing: false, shown: null };
@@ -44,6 +45,8 @@ function show(run, number, drawn) {
         pictureWords.textContent = drawn.problem;
         picture.shown = null;
     } else {
+        // Timed, beside the readable cell, for the lab's benchmark in each engine.
+        const started = performance.now();
         const document_ = new DOMParser().parseFromString(drawn.text, 'image/svg+xml');
         const svg = document.importNode(document_.documentElement, true);
         // Its drawn width, which the projector's large text multiplies.
@@ -51,9 +54,12 @@ function show(run, number, drawn) {
         pictureBox.replaceChildren(svg);
         pictureWords.textContent = svg.querySelector('desc')?.textContent ?? '';
         picture.shown = { run, number, text: drawn.text, width: Number(svg.getAttribute('width')), height: Number(svg.getAttribute('height')) };
+        // Its height asked for, so that the time holds the layout too.
+        performance.measure('cellsim-picture', { start: started, detail: { height: pictureBox.scrollHeight } });
     }
-    saveSvgButton.disabled = picture.shown === null;
-    savePngButton.disabled = picture.shown === null;
+    for (const button of [saveSvgButton, savePngButton, printButton]) {
+        button.disabled = picture.shown === null;
+    }
     // What was focused went with the picture before; the gene pointed at stays lit.
     lighting.focused = null;
     lightGene();
@@ -94,11 +100,14 @@ export function showPicture(run, number) {
         pictureBox.replaceChildren();
         pictureWords.textContent = '';
         pictureHeading.textContent = 'Picture';
-        saveSvgButton.disabled = true;
-        savePngButton.disabled = true;
+        pictureElement('lab-picture-tree-link').hidden = true;
+        for (const button of [saveSvgButton, savePngButton, printButton]) {
+            button.disabled = true;
+        }
         return;
     }
     pictureHeading.textContent = `Picture: cell ${number}`;
+    pictureElement('lab-picture-tree-link').hidden = run.generation !== 'tree';
     picture.wanted = { run, number };
     drawWanted();
 }
@@ -163,6 +172,15 @@ async function savePng() {
     }
 }
 
+// The picture printed alone: a list cell on one A4 page with its key; a tree cell, taller,
+// at the page's width over as many pages as it needs.
+function printPicture() {
+    const printing = picture.shown?.run.generation === 'tree' ? 'print-picture-tall' : 'print-picture';
+    document.documentElement.classList.add('print-picture', printing);
+    addEventListener('afterprint', () => document.documentElement.classList.remove('print-picture', printing), { once: true });
+    window.print();
+}
+
 // Starts the view with where the programs are.
 export function startThePicture(programs) {
     picture.programs = programs;
@@ -176,4 +194,5 @@ export function startThePicture(programs) {
     pictureBox.addEventListener('focusout', () => follow('focused', null));
     saveSvgButton.addEventListener('click', saveSvg);
     savePngButton.addEventListener('click', savePng);
+    printButton.addEventListener('click', printPicture);
 }
