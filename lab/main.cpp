@@ -25,7 +25,9 @@ namespace {
 
 void growCells(const lab::labOptions& options) {
     const std::string strand = options.strand.empty() ? std::string(genes::referenceStrand) : options.strand;
-    if (options.form == lab::format::svg) {
+    if (options.form == lab::format::svg && options.division) {
+        picture::writeDivisionPicture(std::cout, options.shown, strand, options.cells);
+    } else if (options.form == lab::format::svg) {
         picture::writeCellPicture(std::cout, options.shown, strand, options.cells, options.highlighted);
     } else if (options.labels) {
         lab::writeReadableCells(std::cout, options.shown, strand, options.cells, options.form);

@@ -125,6 +125,9 @@ std::string clashes(const runtime::commandLine& read) {
     if (read.has("--highlight") && !read.has("--setup") && read.valueOf("--format") != "svg") {
         return "--highlight marks genes for a card, so it goes with --setup or --format svg";
     }
+    if (read.has("--division") && read.valueOf("--format") != "svg") {
+        return "--division draws a cell as it divides, so it goes with --format svg";
+    }
     if (read.has("--edits") && read.has("--strand")) {
         return "--edits changes the built-in strand, so it goes without --strand";
     }
@@ -199,6 +202,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
                                               {"--edits", true},
                                               {"--highlight", true},
                                               {"--setup", false},
+                                              {"--division", false},
                                               {"--help", false},
                                           },
                                           false,
@@ -210,6 +214,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
     options.labels = read.has("--labels");
     options.help = read.has("--help");
     options.setup = read.has("--setup");
+    options.division = read.has("--division");
     if (parsed.error.empty()) {
         parsed.error = clashes(read);
     }
@@ -245,7 +250,7 @@ parsedOptions parseOptions(const std::vector<std::string>& arguments) {
 
 std::string helpText() {
     return "Usage: cellsim_lab [--generation list|tree] [--strand BASES | --edits LIST] [--cells N]\n"
-           "                   [--card CODE] [--labels] [--format text|json|csv|svg]\n"
+           "                   [--card CODE] [--labels] [--format text|json|csv|svg [--division]]\n"
            "                   [--setup [--highlight GENES]]\n"
            "\n"
            "Grows cells from a DNA strand and prints them, as listcell_capped and treecell_capped do,\n"
@@ -272,6 +277,8 @@ std::string helpText() {
            "                          the cell differs from the built-in strand's cell of its\n"
            "                          number; svg: cell N alone, drawn as a picture, what\n"
            "                          differs from the built-in strand's cell N marked\n"
+           "  --division              with --format svg: cell N as it divides, what each of\n"
+           "                          its two daughters receives\n"
            "  --setup                 print the setup as JSON, with the code of its card where\n"
            "                          the strand is the built-in one, edited or not, and grow\n"
            "                          no cells\n"

@@ -43,6 +43,7 @@ struct labOptions {
     std::vector<int> highlighted;  // the genes whose lines a card marks in the page (--highlight, or a card's)
     bool fromCard = false;         // --card
     bool setup = false;            // --setup
+    bool division = false;         // --division: with --format svg, the last cell dividing
 };
 
 // Either the options, or one sentence saying what is wrong with the command line.

@@ -3,6 +3,7 @@
 #include "genes/gena.h"
 #include "genes/window.h"
 #include "lab/amino_acids.h"
+#include "listgen/cp.h"
 
 #include <array>
 #include <set>
@@ -72,6 +73,19 @@ public:
             }
             const bool made = replicated && (number == 2 || number == 3);
             cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}, "", made});
+            ++number;
+        }
+    }
+
+    // The two strands a daughter receives, named by the mother's strands they are, from
+    // `mothers` on; the mother's second and third were new in the mother.
+    void receivedStrands(const strings& shown, int mothers, int depth) {
+        int number = 1;
+        for (const std::string& strand : shown) {
+            const int mother = mothers + number - 1;
+            const std::string label =
+                "strand " + std::to_string(number) + ", the mother's strand " + std::to_string(mother);
+            cell_.lines.push_back({depth, label, showing::strand, inGenes(strand), {}, "", mother == 2 || mother == 3});
             ++number;
         }
     }
@@ -192,6 +206,48 @@ readableCell readableFormOf(const treeCellView& shown) {
     fullPicture(cell, groupsOf(shown.made.daughterImage1));
     cell.heading(2, "the picture for its second daughter");
     fullPicture(cell, groupsOf(shown.made.daughterImage2));
+    return cell.finished();
+}
+
+namespace {
+
+std::string daughterHeading(int mother, int daughter) {
+    return "cell " + std::to_string(2 * mother + daughter) + ", the " + (daughter == 0 ? "first" : "second") +
+           " daughter, receives";
+}
+
+}  // namespace
+
+readableCell readableDivisionOf(int number, const listgen::cell& mother) {
+    readableCellBuilder cell(number, mother.dna.empty() ? std::string() : mother.dna.front());
+    for (const int daughter : {0, 1}) {
+        auto half = [daughter](const auto& list) {
+            return daughter == 0 ? listgen::frontHalf(list) : listgen::backHalf(list);
+        };
+        cell.heading(1, daughterHeading(number, daughter) +
+                            (daughter == 0 ? " the front half of every list" : " the back half of every list"));
+        cell.receivedStrands(half(mother.dna), daughter == 0 ? 1 : 1 + static_cast<int>(mother.dna.size() / 2), 2);
+        cell.molecules(2, "RNA list 1, " + std::string(productLabels[0]), half(mother.rnaA));
+        cell.molecules(2, "RNA list 2, " + std::string(productLabels[1]), half(mother.rnaB));
+        cell.product(2, 2, half(mother.proteinA));
+        cell.product(2, 3, half(mother.proteinB));
+        cell.product(2, 4, half(mother.proteinC));
+        cell.molecules(2, productLabels[5], asStrings(half(mother.moleculeX)));
+        cell.molecules(2, productLabels[6], asStrings(half(mother.moleculeY)));
+        cell.molecules(2, productLabels[7], asStrings(half(mother.moleculeZ)));
+    }
+    return cell.finished();
+}
+
+readableCell readableDivisionOf(int number, const treeCellStart& first, const treeCellStart& second) {
+    readableCellBuilder cell(number, first.given.empty() ? std::string() : first.given.front());
+    for (const int daughter : {0, 1}) {
+        const treeCellStart& made = daughter == 0 ? first : second;
+        cell.heading(1, daughterHeading(number, daughter) + " two strands and a picture");
+        cell.receivedStrands(made.given, daughter == 0 ? 1 : 3, 2);
+        cell.heading(2, "the picture its mother made for it");
+        fullPicture(cell, made.handedIn);
+    }
     return cell.finished();
 }
 

@@ -55,6 +55,18 @@ struct readableCell {
 [[nodiscard]] readableCell readableFormOf(int number, const listgen::cell& shown);
 [[nodiscard]] readableCell readableFormOf(const treeCellView& shown);
 
+// What the two daughters of cell `number` receive as it divides, before each makes molecules
+// of its own: under a heading for each daughter (cells 2 x number and 2 x number + 1), its two
+// strands, each named by the mother's strand it is (old or new there), then for list cells the
+// front or the back half of each of the mother's lists, for tree cells the picture the mother
+// made for it, as the daughters `first` and `second` were made with it.
+struct treeCellStart {
+    std::vector<std::string> given;  // the two strands
+    pictureGroups handedIn;          // the picture, group by group
+};
+[[nodiscard]] readableCell readableDivisionOf(int number, const listgen::cell& mother);
+[[nodiscard]] readableCell readableDivisionOf(int number, const treeCellStart& first, const treeCellStart& second);
+
 // The readable form as text: "Cell <number>", each line indented two blanks a step, the key,
 // then an empty line.
 [[nodiscard]] std::string asText(const readableCell& cell);

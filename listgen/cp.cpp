@@ -9,22 +9,6 @@
 #include <vector>
 
 namespace listgen {
-namespace {
-
-// A list of s elements is cut after its first s / 2; the back half takes the odd one.
-template <typename T>
-std::vector<T> frontHalf(const std::vector<T>& list) {
-    const auto middle = list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2);
-    return std::vector<T>(list.begin(), middle);
-}
-
-template <typename T>
-std::vector<T> backHalf(const std::vector<T>& list) {
-    const auto middle = list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2);
-    return std::vector<T>(middle, list.end());
-}
-
-}  // namespace
 
 cell frontDaughter(const cell& mother) {
     return cell(frontHalf(mother.dna), frontHalf(mother.rnaA), frontHalf(mother.rnaB), frontHalf(mother.proteinA),

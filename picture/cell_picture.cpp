@@ -106,6 +106,10 @@ std::string aminoAcidsInWords(const std::string& protein, const std::vector<lab:
     return words;
 }
 
+std::string titleOf(const lab::readableCell& cell, const pictureMarks& marks) {
+    return marks.title.empty() ? "Cell " + std::to_string(cell.number) : marks.title;
+}
+
 // Draws one cell; each method draws what it names and moves down the page.
 class cellDrawing {
 public:
@@ -113,10 +117,10 @@ public:
         : cell_(cell), marks_(marks), differences_(cell, marks.compared) {}
 
     std::string drawn() {
-        canvas_.text("title", {}, "Cell " + std::to_string(cell_.number));
+        canvas_.text("title", {}, titleOf(cell_, marks_));
         canvas_.text("desc", {}, pictureInWords(cell_, marks_));
         canvas_.text("text", {{"x", px(margin)}, {"y", px(y_ + 22)}, {"font-size", "20"}, {"font-weight", "bold"}},
-                     "Cell " + std::to_string(cell_.number));
+                     titleOf(cell_, marks_));
         y_ += 40;
         for (std::size_t line = 0; line < cell_.lines.size();) {
             const lab::readableLine& shown = cell_.lines[line];
@@ -142,7 +146,7 @@ public:
         return canvas_.document(width, y_ + margin,
                                 {{"class", "cell-picture"},
                                  {"role", "group"},
-                                 {"aria-label", "Cell " + std::to_string(cell_.number) + ", drawn"},
+                                 {"aria-label", titleOf(cell_, marks_) + ", drawn"},
                                  {"font-family", font}});
     }
 
@@ -600,7 +604,20 @@ std::string strandsInWords(const std::vector<const lab::readableLine*>& strands)
     words += shortest == longest ? " of " + std::to_string(longest) + " bases"
                                  : " of " + std::to_string(shortest) + " to " + std::to_string(longest) + " bases";
     words += many >= 2 ? ", in pairs" : "";
-    if (made.size() == 2) {
+    // A daughter's strands are named by the mother's strands they are.
+    const std::string mothers = ", the mother's strand ";
+    std::string received;
+    for (const lab::readableLine* strand : strands) {
+        const std::size_t named = strand->label.find(mothers);
+        if (named != std::string::npos) {
+            received += "; " + strand->label.substr(0, named) + " is the mother's strand " +
+                        strand->label.substr(named + mothers.size()) +
+                        (strand->madeByReplication ? ", new there" : ", old there");
+        }
+    }
+    if (!received.empty()) {
+        words += received;
+    } else if (made.size() == 2) {
         words += "; " + made[0] + " and " + made[1] + " are new, made by pairing";
     }
     return words + ". ";
@@ -613,7 +630,7 @@ std::string cellPicture(const lab::readableCell& cell, const pictureMarks& marks
 }
 
 std::string pictureInWords(const lab::readableCell& cell, const pictureMarks& marks) {
-    std::string words = "Cell " + std::to_string(cell.number) + ". ";
+    std::string words = titleOf(cell, marks) + ". ";
     std::vector<const lab::readableLine*> strands;
     auto endStrands = [&] {
         if (!strands.empty()) {

@@ -14,6 +14,8 @@ struct pictureMarks {
     const lab::readableCell* compared = nullptr;
     // The genes an experiment card points to (0 to 8): their names are marked over the strands.
     std::vector<int> highlighted;
+    // The picture's title, where it is not "Cell <number>" (as "Cell 3 divides").
+    std::string title;
 };
 
 // A cell drawn as one SVG document, line by line of its readable form, which it is made

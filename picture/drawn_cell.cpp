@@ -5,6 +5,9 @@
 #include "lab/readable_form.h"
 #include "picture/cell_picture.h"
 
+#include <array>
+#include <cstddef>
+
 namespace picture {
 namespace {
 
@@ -40,6 +43,29 @@ void writeCellPicture(std::ostream& out, lab::generation shown, const std::strin
         marks.compared = &builtIn;
     }
     out << cellPicture(cell, marks);
+}
+
+void writeDivisionPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number) {
+    lab::readableCell division;
+    if (shown == lab::generation::list) {
+        lab::walkListCells(strand, number, [&](int made, const listgen::cell& cell) {
+            if (made == number) {
+                division = lab::readableDivisionOf(made, cell);
+            }
+        });
+    } else {
+        // A tree cell's daughters are made together: each is read as it was made.
+        std::array<lab::treeCellStart, 2> daughters;
+        lab::walkTreeCells(strand, 2 * number + 1, [&](const lab::treeCellView& cell) {
+            if (cell.number / 2 == number && cell.number >= 2) {
+                daughters.at(static_cast<std::size_t>(cell.number % 2)) = {cell.given, cell.handedIn};
+            }
+        });
+        division = lab::readableDivisionOf(number, daughters[0], daughters[1]);
+    }
+    pictureMarks marks;
+    marks.title = "Cell " + std::to_string(number) + " divides";
+    out << cellPicture(division, marks);
 }
 
 }  // namespace picture

@@ -15,4 +15,9 @@ namespace picture {
 void writeCellPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number,
                       const std::vector<int>& highlighted);
 
+// Grows the cells until cell `number` divides, and writes the picture of its division: what
+// each of its two daughters receives (see lab::readableDivisionOf), under the title
+// "Cell <number> divides".
+void writeDivisionPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number);
+
 }  // namespace picture

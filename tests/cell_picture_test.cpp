@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -267,6 +269,88 @@ TEST(CellPictureOfTheRules, NamesTheGenesACardMarks) {
         EXPECT_TRUE(marked || name->text.find("(the card's)") == std::string::npos) << name->text;
         EXPECT_EQ(name->attribute("font-weight"), marked ? "bold" : "") << name->text;
     }
+}
+
+// A cell dividing: what each daughter receives, read back from the picture.
+struct receivedStrand {
+    std::string bases;
+    std::string age;  // in the mother: "old" or "new"
+    bool operator==(const receivedStrand& other) const { return bases == other.bases && age == other.age; }
+};
+
+std::ostream& operator<<(std::ostream& out, const receivedStrand& shown) {
+    return out << shown.bases << " (" << shown.age << ")";
+}
+
+std::vector<receivedStrand> strandsDrawn(const svgElement& root) {
+    std::vector<receivedStrand> strands;
+    for (std::size_t line = 0; line < 64; ++line) {
+        const std::vector<const svgElement*> folds = drawingLine(root, line);
+        if (folds.empty() || !folds.front()->hasClass("strand")) {
+            continue;
+        }
+        std::string bases;
+        for (const std::string& gene : genesDrawn(folds)) {
+            bases += gene;
+        }
+        strands.push_back({bases, folds.front()->named("text")[1]->text});
+    }
+    return strands;
+}
+
+std::vector<std::string> countedRunsDrawn(const svgElement& root) {
+    std::vector<std::string> runs;
+    std::vector<const svgElement*> rows;
+    root.collect(
+        [](const svgElement& element) { return element.hasClass("molecules") || element.hasClass("proteins"); }, rows);
+    for (const svgElement* row : rows) {
+        for (const lab::moleculeRun& run : runsDrawn(*row)) {
+            runs.push_back(run.molecule + " x " + std::to_string(run.times));
+        }
+    }
+    return runs;
+}
+
+std::unique_ptr<svgElement> divisionOf(lab::generation shown, int number) {
+    std::ostringstream out;
+    picture::writeDivisionPicture(out, shown, genes::referenceStrand, number);
+    return readSvg(out.str());
+}
+
+// Replication put two new strands between the old ones; each daughter takes one old and one
+// new: the first the mother's strands 1 and 2, the second its strands 3 and 4.
+const std::vector<receivedStrand> receivedByDaughters = {{testing_support::reference, "old"},
+                                                         {testing_support::partner, "new"},
+                                                         {testing_support::reference, "new"},
+                                                         {testing_support::partner, "old"}};
+
+TEST(DivisionPicture, AListCellsDaughtersEachReceiveHalfOfEveryListAndOneOldStrandAndOneNew) {
+    const auto root = divisionOf(lab::generation::list, 1);
+    EXPECT_EQ(root->named("title").at(0)->text, "Cell 1 divides");
+    EXPECT_EQ(strandsDrawn(*root), receivedByDaughters);
+    // The first cell holds twenty of each; its second RNA list ten of gene 0's and ten of gene 1's.
+    const std::vector<std::string> halves = {
+        "GCAUGCGAC x 10", "GCAUGCGAC x 10", "HIK x 10", "LMN x 10", "PQR x 10", "X x 10", "Y x 10", "Z x 10",
+        "GCAUGCGAC x 10", "GAAUUCGGA x 10", "HIK x 10", "LMN x 10", "PQR x 10", "X x 10", "Y x 10", "Z x 10"};
+    EXPECT_EQ(countedRunsDrawn(*root), halves);
+    const std::string text = root->allText();
+    EXPECT_NE(text.find("cell 2, the first daughter, receives the front half of every list"), std::string::npos);
+    EXPECT_NE(text.find("cell 3, the second daughter, receives the back half of every list"), std::string::npos);
+}
+
+TEST(DivisionPicture, ATreeCellsDaughtersEachReceiveTwoStrandsAndThePictureMadeForIt) {
+    const auto root = divisionOf(lab::generation::tree, 1);
+    EXPECT_EQ(root->named("title").at(0)->text, "Cell 1 divides");
+    EXPECT_EQ(strandsDrawn(*root), receivedByDaughters);
+    std::vector<std::string> pictures;
+    for (const char* molecule : {"GCAUGCGAC", "GAAUUCGGA", "HIK", "LMN", "PQR", "X", "Y", "Z"}) {
+        pictures.push_back(std::string(molecule) + " x 10");
+    }
+    std::vector<std::string> both = pictures;
+    both.insert(both.end(), pictures.begin(), pictures.end());
+    EXPECT_EQ(countedRunsDrawn(*root), both);
+    const std::string described = root->named("desc").at(0)->text;
+    EXPECT_NE(described.find("strand 2 is the mother's strand 2, new there"), std::string::npos) << described;
 }
 
 }  // namespace

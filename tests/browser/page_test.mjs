@@ -695,6 +695,12 @@ describe(`the lab in ${engine}`, () => {
         assert.ok(layout.smallest >= 12, `letters of ${layout.smallest} px`);
         assert.deepEqual(layout.overlaps, []);
         assert.deepEqual(layout.cut, []);
+        // Large text for a projector draws the picture half as large again.
+        const drawnWidth = () => page.evaluate(() => Math.round(document.querySelector('#lab-picture svg').getBoundingClientRect().width));
+        assert.equal(await drawnWidth(), 900);
+        await page.click('#projector');
+        assert.equal(await drawnWidth(), 1350);
+        await page.click('#projector');
         // Gene 2's proteins focused: the gene in each strand and the RNA read from it light up with them.
         await page.evaluate(() => document.querySelector('#lab-picture .proteins[data-gene="2"]').focus());
         const lit = await page.evaluate(() => [...document.querySelectorAll('#lab-picture .linked')].map((element) => `${element.getAttribute('class')} ${element.dataset.gene}`));
@@ -711,6 +717,37 @@ describe(`the lab in ${engine}`, () => {
             return blob?.type === 'image/png' ? [...new Uint8Array(await blob.slice(0, 8).arrayBuffer())] : null;
         });
         assert.deepEqual(png, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+        await closeWithoutErrors(page);
+    });
+
+    test('Step shows the new cell\'s mother dividing, then the new cell, and How its mother divided shows what each daughter received; where the system asks for reduced motion, the new cell alone', async () => {
+        const page = await openPage();
+        await growInLab(page, { cells: 7, pace: '0.5' });
+        await page.click('#lab-pause');
+        await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
+        const framesOfAStep = async () => {
+            await page.evaluate(() => {
+                window.cellsimFrames = [];
+                document.getElementById('lab-picture').addEventListener('cellsim-picture-drawn',
+                    () => window.cellsimFrames.push(document.querySelector('#lab-picture svg title').textContent));
+            });
+            const shown = await page.evaluate(() => window.cellsimLab.shown);
+            await page.click('#lab-step');
+            await page.waitFor((cell) => window.cellsimFrames.includes(`Cell ${cell}`), shown + 1);
+            return page.evaluate(() => window.cellsimFrames);
+        };
+        assert.deepEqual(await framesOfAStep(), ['Cell 1 divides', 'Cell 2']);
+        // Cell 1's lists of twenty are halved: each daughter receives ten of each.
+        await page.click('#lab-picture-division');
+        await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1 divides');
+        const words = await page.evaluate(() => document.getElementById('lab-picture-words').textContent);
+        assert.match(words, /^Cell 1 divides\. cell 2, the first daughter, receives the front half of every list: two strands of 72 bases, in pairs; strand 1 is the mother's strand 1, old there; strand 2 is the mother's strand 2, new there\. RNA list 1, transcripts of gene 0: 10 GCAUGCGAC\./);
+        assert.match(words, /cell 3, the second daughter, receives the back half of every list: .*strand 1 is the mother's strand 3, new there; strand 2 is the mother's strand 4, old there\./);
+        assert.equal(words.match(/: 10 [A-Z]+\./g).length, 16);
+        if (engine === 'chromium') {
+            await page.page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+            assert.deepEqual(await framesOfAStep(), ['Cell 3']);
+        }
         await closeWithoutErrors(page);
     });
 
@@ -823,7 +860,7 @@ describe(`the lab in ${engine}`, () => {
         assert.equal(shown.heading, 'Readable cell: cell 4');
         assert.ok(shown.exact === cellText(4), 'the arrow key did not move the exact text');
         assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Cell 4: printed, then divided, shown');
-        assert.equal(await page.evaluate(() => document.querySelectorAll('[role="group"] [tabindex="0"]').length), 1);
+        assert.equal(await page.evaluate(() => document.querySelectorAll('[role="group"][aria-label^="The division tree"] [tabindex="0"]').length), 1);
         await closeWithoutErrors(page);
     });
 
@@ -1423,7 +1460,7 @@ describe(`the lab in ${engine}`, () => {
                 await page.waitFor(() => window.cellsimLab.timer === null);
                 const shown = await page.evaluate(() => ({
                     blocks: [...document.querySelectorAll('#lab-exact > *')].map((block) => block.textContent),
-                    printedInTree: [...document.querySelectorAll('[role="group"] [role="button"]')]
+                    printedInTree: [...document.querySelectorAll('[role="group"][aria-label^="The division tree"] [role="button"]')]
                         .map((node) => /^Cell (\d+):/.exec(node.getAttribute('aria-label'))?.[1]),
                     status: document.getElementById('lab-status').textContent,
                 }));
@@ -1601,12 +1638,17 @@ describe(`the lab in ${engine}`, () => {
         [1366, 768],
         [1920, 1080],
     ]) {
-        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation in the lab after a tree run and Compare`, { skip: tooNarrow(width) }, async () => {
+        test(`at ${width}x${height} axe-core finds no WCAG 2.1 A or AA violation in the lab after a tree run and Compare, and the cell's picture has letters of 12 px or more, none overlapping or cut`, { skip: tooNarrow(width) }, async () => {
             const page = await openPage(siteAddress(), { width, height });
             await growInLab(page, { generation: 'tree', cells: 3 });
             await page.waitFor(() => window.cellsimLab.run.picturesDrawn && window.cellsimLab.shown === 3);
             await page.click('#lab-compare');
             await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden);
+            await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
+            const layout = await pictureLayout(page);
+            assert.ok(layout.smallest >= 12, `letters of ${layout.smallest} px`);
+            assert.deepEqual(layout.overlaps, []);
+            assert.deepEqual(layout.cut, []);
             await page.evaluate((source) => (0, eval)(source), readFileSync(process.env.CELLSIM_AXE, 'utf8'));
             const found = await page.evaluate(async () => {
                 const results = await window.axe.run(document.getElementById('lab'), {

@@ -107,7 +107,12 @@ function progress(run) {
     return `Cell ${lab.shown} of ${run.exact.length}.${chosen}`;
 }
 
-function showNextCell() {
+// Cells appear slowly enough to watch them divide: one a second or slower.
+const watchablePace = () => pace() > 0 && pace() <= 1;
+
+// Shows the next cell; `watched`, where the learner is watching the cells appear (Step, or a
+// slow pace) and has chosen none, makes the picture follow the new cell, after its mother dividing.
+function showNextCell(watched = false) {
     const run = lab.run;
     // Only cells the program printed: there is none past its last.
     if (lab.shown >= run.exact.length) {
@@ -123,7 +128,7 @@ function showNextCell() {
     if (!lab.chosen) {
         labExact.scrollTop = labExact.scrollHeight;
     }
-    showSelected();
+    showSelected(watched && !lab.chosen ? { number: lab.shown, stepping: watchablePace() ? 1000 / pace() : 1000 } : null);
 }
 
 // Shows the next cell now, then the rest at the pace, one by one; `waitFirst` waits a beat
@@ -142,7 +147,7 @@ function goOn(waitFirst = false) {
                 showNextCell();
             }
         } else {
-            showNextCell();
+            showNextCell(watchablePace());
         }
         lab.timer = lab.shown < lab.run.exact.length ? setTimeout(step, interval()) : null;
         labSay(progress(lab.run));
@@ -168,7 +173,7 @@ function pause() {
 
 function stepOnce() {
     stopTimer();
-    showNextCell();
+    showNextCell(true);
     labSay(progress(lab.run));
     updateButtons();
 }
@@ -186,8 +191,9 @@ function choose(cell) {
 }
 
 // The selected cell in every view: marked in the exact text, in the readable form, in the
-// division tree, and in the comparison where there is one.
-function showSelected() {
+// division tree, and in the comparison where there is one; in the picture too, unless the
+// picture follows a new cell as it appears (`following`: its number and the time between cells).
+function showSelected(following = null) {
     const run = lab.run;
     const number = lab.selected;
     [...labExact.children].forEach((text, at) => text.classList.toggle('chosen', at === number - 1));
@@ -200,7 +206,7 @@ function showSelected() {
     drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();
     if (!labElement('lab-picture-box').hidden) {
-        showPicture(run, number);
+        showPicture(run, following ? following.number : number, following ? following.stepping : 0);
     }
 }
 

@@ -1,7 +1,8 @@
 // The Picture view: the chosen cell as cellsim_lab --format svg draws it, the very picture the
 // console writes, with what differs from the built-in strand marked and a card's genes named.
 // The page adds what a screen offers beside it: the picture's description as text, the
-// molecules of one gene lit together when one of them is pointed at or focused, and Saves as
+// molecules of one gene lit together when one of them is pointed at or focused, a cell's
+// mother dividing before it as it appears (cellsim_lab --format svg --division), and Saves as
 // SVG and PNG. One picture is drawn at a time, the one last asked for, so that stepping at the
 // fastest pace never waits for pictures.
 import { offerDownload } from './download.js';
@@ -16,19 +17,27 @@ const pictureHeading = pictureElement('lab-picture-heading');
 const saveSvgButton = pictureElement('lab-save-picture');
 const savePngButton = pictureElement('lab-save-picture-png');
 const printButton = pictureElement('lab-print-picture');
+const divisionButton = pictureElement('lab-picture-division');
 
-// What is asked for, what is being drawn, and what is shown.
-const picture = { programs: null, wanted: null, drawing: false, shown: null };
+// What is asked for, what is being drawn, and what is shown: each a frame, { run, number,
+// division }, the picture of cell `number`, or of its division where `division` is set.
+const picture = { programs: null, wanted: null, drawing: false, shown: null, stepTimer: null };
 
-// The command line of cell `number`'s picture in `run`.
-function pictureArguments(run, number) {
+const frameKey = ({ number, division }) => `${division ? 'division' : 'cell'} ${number}`;
+const sameFrame = (one, other) => one !== null && other !== null && one.run === other.run && frameKey(one) === frameKey(other);
+
+// The command line of a frame's picture.
+function pictureArguments({ run, number, division }) {
     const args = ['--generation', run.generation, '--strand', run.strand, '--cells', String(number), '--format', 'svg'];
+    if (division) {
+        return [...args, '--division'];
+    }
     return run.marked.length > 0 ? [...args, '--highlight', run.marked.join(',')] : args;
 }
 
 // The picture's SVG text, or why there is none.
-async function drawnPicture(run, number) {
-    const drawn = await runToEnd(picture.programs, 'cellsim_lab', pictureArguments(run, number));
+async function drawnPicture(frame) {
+    const drawn = await runToEnd(picture.programs, 'cellsim_lab', pictureArguments(frame));
     if (drawn.failed) {
         return { problem: couldNotRun('cellsim_lab', drawn.failed) };
     }
@@ -39,7 +48,7 @@ async function drawnPicture(run, number) {
     return { text: drawn.text };
 }
 
-function show(run, number, drawn) {
+function show(frame, drawn) {
     if (drawn.problem) {
         pictureBox.replaceChildren();
         pictureWords.textContent = drawn.problem;
@@ -53,10 +62,11 @@ function show(run, number, drawn) {
         svg.style.setProperty('--drawn-width', `${svg.getAttribute('width')}px`);
         pictureBox.replaceChildren(svg);
         pictureWords.textContent = svg.querySelector('desc')?.textContent ?? '';
-        picture.shown = { run, number, text: drawn.text, width: Number(svg.getAttribute('width')), height: Number(svg.getAttribute('height')) };
+        picture.shown = { ...frame, text: drawn.text, width: Number(svg.getAttribute('width')), height: Number(svg.getAttribute('height')) };
         // Its height asked for, so that the time holds the layout too.
         performance.measure('cellsim-picture', { start: started, detail: { height: pictureBox.scrollHeight } });
     }
+    pictureHeading.textContent = frame.division ? `Picture: cell ${frame.number} divides` : `Picture: cell ${frame.number}`;
     for (const button of [saveSvgButton, savePngButton, printButton]) {
         button.disabled = picture.shown === null;
     }
@@ -67,35 +77,48 @@ function show(run, number, drawn) {
 
 // Draws what is wanted, one picture at a time; what was asked for meanwhile is drawn next.
 async function drawWanted() {
-    if (picture.drawing || picture.wanted === null) {
+    const frame = picture.wanted;
+    if (picture.drawing || frame === null) {
         return;
     }
-    const { run, number } = picture.wanted;
-    if (picture.shown?.run === run && picture.shown.number === number) {
+    if (sameFrame(picture.shown, frame)) {
+        frame.onShown?.();
         return;
     }
     picture.drawing = true;
-    run.pictures ??= new Map();
-    let drawn = run.pictures.get(number);
+    frame.run.pictures ??= new Map();
+    let drawn = frame.run.pictures.get(frameKey(frame));
     if (!drawn) {
-        drawn = await drawnPicture(run, number);
+        drawn = await drawnPicture(frame);
         if (!drawn.problem) {
-            run.pictures.set(number, drawn);
+            frame.run.pictures.set(frameKey(frame), drawn);
         }
     }
     picture.drawing = false;
-    if (picture.wanted?.run === run && picture.wanted.number === number) {
-        show(run, number, drawn);
+    if (sameFrame(picture.wanted, frame)) {
+        show(frame, drawn);
+        frame.onShown?.();
         pictureBox.dispatchEvent(new Event('cellsim-picture-drawn'));
     } else {
         drawWanted();
     }
 }
 
-// The Picture view shows cell `number` of `run` (0 or a null run: none).
-export function showPicture(run, number) {
+function want(frame) {
+    clearTimeout(picture.stepTimer);
+    picture.wanted = frame;
+    drawWanted();
+}
+
+const motionReduced = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
+
+// The Picture view shows cell `number` of `run` (0 or a null run: none). `stepping`, the time
+// between cells where the cells appear at a pace slow enough to watch, first shows its mother
+// dividing for half that time; not where the system asks for reduced motion.
+export function showPicture(run, number, stepping = 0) {
+    divisionButton.disabled = !run || number < 2;
     if (!run || number === 0) {
-        picture.wanted = null;
+        want(null);
         picture.shown = null;
         pictureBox.replaceChildren();
         pictureWords.textContent = '';
@@ -106,10 +129,29 @@ export function showPicture(run, number) {
         }
         return;
     }
-    pictureHeading.textContent = `Picture: cell ${number}`;
     pictureElement('lab-picture-tree-link').hidden = run.generation !== 'tree';
-    picture.wanted = { run, number };
-    drawWanted();
+    const cell = { run, number, division: false };
+    if (stepping > 0 && number >= 2 && !motionReduced()) {
+        const dividing = {
+            run,
+            number: Math.floor(number / 2),
+            division: true,
+            onShown: () => {
+                picture.stepTimer = setTimeout(() => want(cell), stepping / 2);
+            },
+        };
+        want(dividing);
+    } else {
+        want(cell);
+    }
+}
+
+// The division the chosen cell came from, shown until another cell is chosen.
+function showDivision() {
+    const shown = picture.wanted;
+    if (shown && !shown.division && shown.number >= 2) {
+        want({ run: shown.run, number: Math.floor(shown.number / 2), division: true });
+    }
 }
 
 // The molecules of one gene lit together: the gene pointed at, else the gene focused.
@@ -131,9 +173,9 @@ const geneAt = (target) => target instanceof Element ? target.closest('[data-gen
 
 // The file a picture is saved as: named after the card where the run is a card's.
 function pictureFileName(extension) {
-    const { run, number } = picture.shown;
+    const { run, number, division } = picture.shown;
     const setup = run.cardCode && run.cardCode.length <= 200 ? run.cardCode : `${run.generation}`;
-    return `cellsim-${setup}-cell-${number}.${extension}`;
+    return `cellsim-${setup}-cell-${number}${division ? '-divides' : ''}.${extension}`;
 }
 
 function saveSvg() {
@@ -195,4 +237,5 @@ export function startThePicture(programs) {
     saveSvgButton.addEventListener('click', saveSvg);
     savePngButton.addEventListener('click', savePng);
     printButton.addEventListener('click', printPicture);
+    divisionButton.addEventListener('click', showDivision);
 }
