@@ -7,19 +7,26 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace picture {
 namespace {
+
+// Hands `read` list cell `number` grown from `strand`.
+template <typename Read>
+void readListCell(const std::string& strand, int number, const Read& read) {
+    lab::walkListCells(strand, number, [&](int made, const listgen::cell& cell) {
+        if (made == number) {
+            read(cell);
+        }
+    });
+}
 
 // The readable form of cell `number` grown from `strand`.
 lab::readableCell readableCellNumbered(lab::generation shown, const std::string& strand, int number) {
     lab::readableCell found;
     if (shown == lab::generation::list) {
-        lab::walkListCells(strand, number, [&](int made, const listgen::cell& cell) {
-            if (made == number) {
-                found = lab::readableFormOf(made, cell);
-            }
-        });
+        readListCell(strand, number, [&](const listgen::cell& cell) { found = lab::readableFormOf(number, cell); });
     } else {
         lab::walkTreeCells(strand, number, [&](const lab::treeCellView& cell) {
             if (cell.number == number) {
@@ -48,15 +55,15 @@ void writeCellPicture(std::ostream& out, lab::generation shown, const std::strin
 void writeDivisionPicture(std::ostream& out, lab::generation shown, const std::string& strand, int number) {
     lab::readableCell division;
     if (shown == lab::generation::list) {
-        lab::walkListCells(strand, number, [&](int made, const listgen::cell& cell) {
-            if (made == number) {
-                division = lab::readableDivisionOf(made, cell);
-            }
-        });
+        readListCell(strand, number,
+                     [&](const listgen::cell& cell) { division = lab::readableDivisionOf(number, cell); });
     } else {
-        // A tree cell's daughters are made together: each is read as it was made.
+        // A tree cell's daughters are made together: each is read as it was made. (A count past
+        // the largest int is asked for as the largest, which memory stops long before.)
+        constexpr int most = std::numeric_limits<int>::max();
+        const int daughtersMade = number <= (most - 1) / 2 ? 2 * number + 1 : most;
         std::array<lab::treeCellStart, 2> daughters;
-        lab::walkTreeCells(strand, 2 * number + 1, [&](const lab::treeCellView& cell) {
+        lab::walkTreeCells(strand, daughtersMade, [&](const lab::treeCellView& cell) {
             if (cell.number / 2 == number && cell.number >= 2) {
                 daughters.at(static_cast<std::size_t>(cell.number % 2)) = {cell.given, cell.handedIn};
             }

@@ -727,9 +727,11 @@ describe(`the lab in ${engine}`, () => {
         await page.waitFor(() => document.querySelector('#lab-picture svg title')?.textContent === 'Cell 1');
         const framesOfAStep = async () => {
             await page.evaluate(() => {
+                if (!window.cellsimFrames) {
+                    document.getElementById('lab-picture').addEventListener('cellsim-picture-drawn',
+                        () => window.cellsimFrames.push(document.querySelector('#lab-picture svg title').textContent));
+                }
                 window.cellsimFrames = [];
-                document.getElementById('lab-picture').addEventListener('cellsim-picture-drawn',
-                    () => window.cellsimFrames.push(document.querySelector('#lab-picture svg title').textContent));
             });
             const shown = await page.evaluate(() => window.cellsimLab.shown);
             await page.click('#lab-step');
