@@ -688,6 +688,8 @@ describe(`the lab in ${engine}`, () => {
         }));
         // Base 19 made A: gene 2's protein HIK becomes YIK.
         assert.deepEqual(drawn.proteins, ['YIK', 'LMN', 'PQR']);
+        // Cell 1 has no mother whose division could be shown.
+        assert.equal(await page.evaluate(() => document.getElementById('lab-picture-division').disabled), true);
         assert.equal(drawn.firstStrand, changed);
         assert.match(drawn.words, /^Cell 1\. DNA: four strands of 72 bases.*proteins of gene 2: 20 YIK\..*4 bases, 1 letter of RNA and 1 amino acid\.$/);
         const layout = await pictureLayout(page);
