@@ -4,9 +4,9 @@
 #include <limits>
 #include <string_view>
 
-// Everything the programs need from the operating system beyond the C++ standard library,
-// behind one small interface. Each platform has one source: platform_posix.cpp and
-// platform_windows.cpp; the build picks one.
+// Everything the programs need from the operating system, or from the browser, beyond the C++
+// standard library, behind one small interface. Each platform has one source: posix.cpp,
+// windows.cpp and web.cpp (WebAssembly, under node or in a page); the build picks one.
 namespace platform {
 
 // ---- Standard output ------------------------------------------------------------------------
