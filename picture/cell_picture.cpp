@@ -1,5 +1,7 @@
 #include "picture/cell_picture.h"
 
+#include "lab/amino_acids.h"
+
 #include "picture/amino_acid_kinds.h"
 #include "picture/letter_differences.h"
 #include "picture/svg_canvas.h"
@@ -92,16 +94,16 @@ std::string joined(const std::vector<std::string>& genes, std::size_t first, std
     return text;
 }
 
-std::string aminoAcidsInWords(const std::string& protein, const std::vector<lab::aminoAcidNamed>& key) {
+// An amino acid's name, or its letter where it has none.
+std::string nameOf(char code) {
+    const std::string name = lab::aminoAcidName(code);
+    return name.empty() ? std::string(1, code) : name;
+}
+
+std::string aminoAcidsInWords(const std::string& protein) {
     std::string words;
     for (const char code : protein) {
-        std::string name(1, code);
-        for (const lab::aminoAcidNamed& named : key) {
-            if (named.code == code && code != '-') {
-                name = named.name;
-            }
-        }
-        words += (words.empty() ? "" : ", ") + (code == '-' ? std::string("stop") : name);
+        words += (words.empty() ? "" : ", ") + (code == '-' ? std::string("stop") : nameOf(code));
     }
     return words;
 }
@@ -405,15 +407,6 @@ private:
         }
     }
 
-    [[nodiscard]] std::string nameOf(char code) const {
-        for (const lab::aminoAcidNamed& named : cell_.key) {
-            if (named.code == code) {
-                return named.name;
-            }
-        }
-        return std::string(1, code);
-    }
-
     // One amino acid, shaped by its side chain so that the groups differ in grey too: a circle
     // (non-polar), a rounded square (polar), a hexagon (charged +), a diamond (charged -).
     void aminoAcid(char code, double x, double y, bool differs) {
@@ -508,7 +501,7 @@ private:
         std::string words;
         for (const lab::moleculeRun& run : shown.runs) {
             const std::string what = shown.shows == showing::proteins
-                                         ? run.molecule + " (" + aminoAcidsInWords(run.molecule, cell_.key) + ")"
+                                         ? run.molecule + " (" + aminoAcidsInWords(run.molecule) + ")"
                                          : run.molecule;
             words += (words.empty() ? "" : ", then ") + what + " x " + number(run.times);
         }

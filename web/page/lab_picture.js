@@ -6,7 +6,7 @@
 // SVG and PNG. One picture is drawn at a time, the one last asked for, so that stepping at the
 // fastest pace never waits for pictures.
 import { offerDownload } from './download.js';
-import { runToEnd } from './lab_runs.js';
+import { runToEnd, whatTheRunSaid } from './lab_runs.js';
 import { status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
 
@@ -42,7 +42,7 @@ async function drawnPicture(frame) {
         return { problem: couldNotRun('cellsim_lab', drawn.failed) };
     }
     if (drawn.status !== status.ended) {
-        const why = drawn.errors.trim().replace(/^cellsim_lab: /, '') || `status ${drawn.status}`;
+        const why = whatTheRunSaid('cellsim_lab', drawn);
         return { problem: `The picture could not be drawn: ${why}.` };
     }
     return { text: drawn.text };

@@ -3,7 +3,7 @@
 // number, its kind, its lists, and whether (and where) it differs from the built-in strand's
 // cell of the same number.
 import { offerDownload } from './download.js';
-import { runToEnd } from './lab_runs.js';
+import { runToEnd, whatTheRunSaid } from './lab_runs.js';
 import { status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
 
@@ -26,7 +26,7 @@ export async function saveResults(programs, run) {
         return couldNotRun('cellsim_lab', result.failed);
     }
     if (result.status !== status.ended) {
-        const why = result.errors.trim().replace(/^cellsim_lab: /, '') || `status ${result.status}`;
+        const why = whatTheRunSaid('cellsim_lab', result);
         return `The results could not be made: ${why}. Try fewer cells.`;
     }
     offerDownload(new Blob(result.bytes, { type: 'text/csv;charset=utf-8' }), resultsFileName(run));

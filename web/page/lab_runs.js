@@ -37,6 +37,10 @@ export function runToEnd(programs, name, args) {
     });
 }
 
+// What a run of `name` that did not end as it should says of itself: its sentence without the
+// program's name, or else its status.
+export const whatTheRunSaid = (name, result) => result.errors.trim().replace(new RegExp(`^${name}: `), '') || `status ${result.status}`;
+
 // The exact text of each cell: a list cell's begins with the line end before "Cell", a tree
 // cell's with "Cell".
 function splitCells(text, startsAtLineEnd) {
