@@ -9,7 +9,7 @@
 // The page's own scripts are modules: page.js is main.js with all it imports, worker.js the
 // worker with its own, each bundled into one plain script that runs from the disk too.
 // index.html names every script and style sheet the page loads.
-// Usage: node assemble.mjs <out> <page sources> <program_facts.js> name=path... (the programs'
+// Usage: node assemble.mjs <out> <page sources> <program_facts.js> <catalogues.js> name=path... (the programs'
 // .js, xterm.js, xterm.css, addon-fit.js, viz-global.js, LICENSE.txt, NOTICES.txt, guide.html,
 // and where they were made, lesson-guide.html and lesson-worksheet.html: the learners' documents
 // as printed, which the one file holds in place of its links to them). The page goes to learners,
@@ -20,16 +20,17 @@ import { join, resolve } from 'node:path';
 import process from 'node:process';
 import { build } from 'esbuild';
 
-const [out, pageSources, programFacts, ...named] = process.argv.slice(2);
+const [out, pageSources, programFacts, catalogues, ...named] = process.argv.slice(2);
 const inputs = new Map(named.map((pair) => {
     const at = pair.indexOf('=');
     return [pair.slice(0, at), pair.slice(at + 1)];
 }));
 inputs.set('page.css', join(pageSources, 'page.css'));
 
-// The modules bundled, with program_facts.js, which the build writes, taken from where it is.
+// The modules bundled, with program_facts.js and catalogues.js, which the build writes, taken
+// from where they are.
 async function bundle(entry) {
-    const facts = resolve(programFacts);
+    const made = { './program_facts.js': resolve(programFacts), './catalogues.js': resolve(catalogues) };
     const result = await build({
         entryPoints: [join(pageSources, entry)],
         bundle: true,
@@ -39,7 +40,7 @@ async function bundle(entry) {
         plugins: [{
             name: 'program-facts',
             setup(bundling) {
-                bundling.onResolve({ filter: /^\.\/program_facts\.js$/ }, () => ({ path: facts }));
+                bundling.onResolve({ filter: /^\.\/(program_facts|catalogues)\.js$/ }, (found) => ({ path: made[found.path] }));
             },
         }],
     });
@@ -48,7 +49,19 @@ async function bundle(entry) {
 const bundled = new Map([['page.js', await bundle('main.js')], ['worker.js', await bundle('worker.js')]]);
 
 const programs = [...inputs.keys()].filter((name) => /^((list|tree)cell_(capped|endless)|cellsim_lab|cellsim_pictures)\.js$/.test(name));
-const template = readFileSync(join(pageSources, 'index.html'), 'utf8');
+const source = readFileSync(join(pageSources, 'index.html'), 'utf8');
+// What the one file says in place of the site's lesson links and licences: templates in
+// index.html, so that their words are marked for translation as the rest are; neither form
+// keeps the templates themselves.
+const oneFileTemplate = /\s*<template id="(one-file-[\w-]+)">([\s\S]*?)<\/template>/g;
+const oneFile = new Map([...source.matchAll(oneFileTemplate)].map((found) => [found[1], found[2]]));
+for (const id of ['one-file-lesson-links', 'one-file-licences-summary']) {
+    if (!oneFile.has(id)) {
+        console.error(`assemble.mjs: index.html has no <template id="${id}">`);
+        process.exit(1);
+    }
+}
+const template = source.replace(oneFileTemplate, '');
 const read = (name) => bundled.get(name) ?? readFileSync(inputs.get(name));
 const version = (name) => createHash('sha256').update(read(name)).digest('hex').slice(0, 12);
 
@@ -129,17 +142,14 @@ if (!lessonLinks.test(single)) {
     fail('index.html has no lesson links block');
 }
 if (lessonDocuments.length === 2) {
-    single = single.replace(lessonLinks, () => `<p id="lesson-links">
-     <a href="#guide" data-lesson="guide">The guide</a> says how to read a cell, and what to try. For a lesson:
-     <a href="#worksheet" data-lesson="worksheet">the worksheet</a>. This file holds both: each opens
-     in a new tab, to read or to print on A4.</p>`);
+    single = single.replace(lessonLinks, () => oneFile.get('one-file-lesson-links'));
 }
 const licences = /<!-- licences -->[\s\S]*<!-- \/licences -->/;
 if (!licences.test(single)) {
     fail('index.html has no licences block');
 }
 single = single.replace(licences, () => `<details>
-    <summary>MIT licence; what this file bundles, and its licences</summary>
+    ${oneFile.get('one-file-licences-summary')}
     <pre>${escapeHtml(read('LICENSE.txt').toString('utf8'))}</pre>
     <pre>${escapeHtml(read('NOTICES.txt').toString('utf8'))}</pre>
   </details>`);

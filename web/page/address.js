@@ -1,4 +1,5 @@
 // What the page's address asks for, and how typed text is shown back in a sentence.
+import { t } from './words.js';
 
 // Text from the address as a sentence shows it: controls, and the marks that turn the direction
 // of the text after them (U+202E), each as '?', so that the sentence reads as it is.
@@ -37,6 +38,9 @@ export function memoryFromAddress(search) {
     }
     return {
         mib: defaultMemoryMiB,
-        problem: `The address asks for memory=${quotedBriefly(asked)}, but a program's memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for ${defaultMemoryMiB}.`,
+        // TRANSLATORS: {asked} is what the address gives after "memory=", as typed; {mib} is the
+        // memory a program has without it, in MiB. "memory=" stays as it is.
+        problem: t('The address asks for memory={asked}, but a program\'s memory is a whole number of MiB from 16 to 4095: change it in the address, or leave it out for {mib}.',
+            { asked: quotedBriefly(asked), mib: defaultMemoryMiB }),
     };
 }

@@ -14,6 +14,7 @@ import { runToEnd } from './lab_runs.js';
 import { labMostCells } from './lab_tree.js';
 import { builtInStrand, fewestBases, lessonCards, mostBases, status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
+import { language, number, t, tn } from './words.js';
 
 // The card format the page writes; a card names its own, and the page reads every one up to it.
 const cardFormat = 1;
@@ -47,19 +48,23 @@ async function setupOf(programs, args) {
 // reads only '-' between the parts and the keyboard's blanks.
 const codeAsTyped = (typed) => typed.normalize('NFKC').replace(/[\p{Pd}\u2212]/gu, '-').replace(/[\s\p{Cf}]/gu, '');
 
-// "genes 2, 3 and 4", "gene 2".
-function genesInWords(genes) {
-    return `${genes.length === 1 ? 'gene' : 'genes'} ${listedInWords(genes.map(String))}`;
-}
+const marksGenes = (genes) => Array.isArray(genes) && genes.length > 0;
 
 // What the card marks, in words; empty where it marks nothing.
-const marksInWords = (genes) => (Array.isArray(genes) && genes.length > 0
-    ? `The card marks the lines of ${genesInWords(genes)} in the readable cell.` : '');
+function marksInWords(genes) {
+    if (!marksGenes(genes)) {
+        return '';
+    }
+    // TRANSLATORS: {genes} lists the numbers of the genes marked, as "2, 3 and 4".
+    return tn('The card marks the lines of gene {genes} in the readable cell.', 'The card marks the lines of genes {genes} in the readable cell.',
+        genes.length, { genes: listedInWords(genes.map(String)) });
+}
 
 // Shows a card's title, instruction and marks above the lab, in place of any card shown before,
 // as text (never as markup; its words already shown safely).
 function showCard(card) {
-    element('lab-card-title').textContent = `The card: ${card.title || 'an experiment'}`;
+    // TRANSLATORS: {title} is the title a teacher gave the card.
+    element('lab-card-title').textContent = card.title ? t('The card: {title}', { title: card.title }) : t('The card: an experiment');
     element('lab-card-instruction').textContent = card.instruction;
     element('lab-card-instruction').hidden = card.instruction === '';
     element('lab-card-marks').textContent = marksInWords(card.highlight);
@@ -75,11 +80,17 @@ function labSays(text, problem) {
 // Why a code's setup cannot be opened here, or null where it can.
 async function openedCode(programs, code) {
     if (code.length > longestCode) {
-        return { problem: `The card code is ${code.length.toLocaleString('en')} characters long, and a card's code has at most ${longestCode.toLocaleString('en')}: check what was pasted.` };
+        // TRANSLATORS: {most} is the most characters a card's code may have.
+        return { problem: tn('The card code is {count} character long, and a card\'s code has at most {most}: check what was pasted.',
+            'The card code is {count} characters long, and a card\'s code has at most {most}: check what was pasted.',
+            code.length, { count: number(code.length), most: number(longestCode) }) };
     }
     const opened = await setupOf(programs, ['--card', code]);
     if (opened.setup && opened.setup.cells > labMostCells) {
-        return { problem: `The card grows ${opened.setup.cells} cells, and this page grows at most ${labMostCells} (cellsim_lab on a console takes more).` };
+        // TRANSLATORS: {most} is the most cells this page grows.
+        return { problem: tn('The card grows {count} cell, and this page grows at most {most} (cellsim_lab on a console takes more).',
+            'The card grows {count} cells, and this page grows at most {most} (cellsim_lab on a console takes more).',
+            opened.setup.cells, { most: labMostCells }) };
     }
     return opened;
 }
@@ -102,14 +113,20 @@ async function openCode(programs, code) {
     // cellsim_lab gives the code as it writes it, whichever way it was typed.
     const lesson = lessonCards.find((ready) => ready.code === opened.setup.card);
     const card = {
-        title: lesson ? lesson.title : `Card ${opened.setup.card}`,
+        // TRANSLATORS: the title of a card that has none, {code} its code (as CS1-L7-S19A-H2-9).
+        title: lesson ? lesson.title : t('Card {code}', { code: opened.setup.card }),
         instruction: lesson ? lesson.question : '',
         highlight: opened.setup.highlight,
         code: opened.setup.card,
     };
     setLabSetup(opened.setup, card);
     showCard(card);
-    labSays(`The card ${opened.setup.card} is set: press Run. ${marksInWords(card.highlight)}`.trim(), false);
+    const genes = card.highlight;
+    // TRANSLATORS: {code} is the card's code; {genes} lists the numbers of the genes marked, as "2, 3 and 4".
+    labSays(marksGenes(genes) ? tn('The card {code} is set: press Run. The card marks the lines of gene {genes} in the readable cell.',
+        'The card {code} is set: press Run. The card marks the lines of genes {genes} in the readable cell.',
+        genes.length, { code: card.code, genes: listedInWords(genes.map(String)) })
+        : t('The card {code} is set: press Run.', { code: card.code }), false);
     return true;
 }
 
@@ -138,9 +155,9 @@ async function openAddressCard(programs) {
     }
     const code = codeAsTyped(given);
     element('lab-card-code').value = code.length <= longestCode ? shownSafely(code) : '';
-    labSays('Opening the card the address names.', false);
+    labSays(t('Opening the card the address names.'), false);
     if (!await whileTheCardOpens(() => openCode(programs, code))) {
-        labSays('The card the address names cannot be opened: see under Card code.', true);
+        labSays(t('The card the address names cannot be opened: see under Card code.'), true);
     }
     element('lab').scrollIntoView();
 }
@@ -169,7 +186,8 @@ const qrMostModules = 81;
 // own, with the card. A page opened from a file has no address a phone could open, so the
 // picture holds the code alone.
 const servedOverHttp = () => location.protocol === 'http:' || location.protocol === 'https:';
-const qrTextOf = (code) => (servedOverHttp() ? `${location.origin}${location.pathname}?card=${encodeURIComponent(code)}` : code);
+// The address carries the page's language too, so that the card opens in the language it was made in.
+const qrTextOf = (code) => (servedOverHttp() ? `${location.origin}${location.pathname}?card=${encodeURIComponent(code)}&lang=${language()}` : code);
 
 // A QR picture of a card's code, for a camera to read, and the picture as an SVG file; null
 // where the text it holds is too long for one a camera could read on the page (or for any).
@@ -188,7 +206,7 @@ async function qrPicture(code) {
     const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
     picture.setAttribute('role', 'img');
     picture.setAttribute('aria-label', servedOverHttp()
-        ? `A QR picture of this page's address with the card code ${code}` : `A QR picture of the card code ${code}`);
+        ? t('A QR picture of this page\'s address with the card code {code}', { code }) : t('A QR picture of the card code {code}', { code }));
     picture.style.width = `${modules * qrModuleRem}rem`;
     return { picture, svg };
 }
@@ -215,7 +233,8 @@ async function makeCard(programs, event) {
     const lab = labSetup();
     // Only a card the page can run: its cells checked as Run checks them.
     if (cellsProblem(lab.cells)) {
-        said.textContent = `The card cannot be made: ${cellsProblem(lab.cells)}`;
+        // TRANSLATORS: {problem} is a whole sentence saying what is wrong.
+        said.textContent = t('The card cannot be made: {problem}', { problem: cellsProblem(lab.cells) });
         return;
     }
     const args = ['--generation', lab.generation, '--cells', String(lab.cells)];
@@ -230,7 +249,8 @@ async function makeCard(programs, event) {
     }
     const result = await setupOf(programs, args);
     if (result.problem) {
-        said.textContent = `The card cannot be made: ${result.problem}`;
+        // TRANSLATORS: {problem} is a whole sentence saying what is wrong.
+        said.textContent = t('The card cannot be made: {problem}', { problem: result.problem });
         return;
     }
     const { setup } = result;
@@ -247,6 +267,8 @@ async function makeCard(programs, event) {
         edits: setup.edits,
         highlight: setup.highlight,
         code,
+        // The card page opens in the language the card was made in.
+        language: language(),
     };
     if (code) {
         codeLine.textContent = code;
@@ -255,20 +277,22 @@ async function makeCard(programs, event) {
         if (qr) {
             element('card-qr').replaceChildren(qr.picture);
             element('card-qr-note').textContent = servedOverHttp()
-                ? 'The QR picture opens this page with the card, on a phone or a tablet.'
-                : 'This page was opened from a file, so the QR picture holds the code alone: learners type it in Card code.';
+                ? t('The QR picture opens this page with the card, on a phone or a tablet.')
+                : t('This page was opened from a file, so the QR picture holds the code alone: learners type it in Card code.');
             madeQr = qr.svg;
             element('card-save-qr').disabled = false;
         } else {
             const note = document.createElement('p');
-            note.textContent = 'The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.';
+            note.textContent = t('The code is too long for a QR picture a camera could read: learners type it, or you hand out the card page.');
             element('card-qr').replaceChildren(note);
         }
-        said.textContent = 'The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):';
+        said.textContent = t('The card is made. Its code, for learners to type in Card code (the title and the instruction come with the card page only):');
     } else if (setup.card !== null) {
-        said.textContent = `The card is made. Its edits make a code of ${setup.card.length.toLocaleString('en')} characters, too long to type, so it has none: hand it out as a card page.`;
+        said.textContent = tn('The card is made. Its edits make a code of {count} character, too long to type, so it has none: hand it out as a card page.',
+            'The card is made. Its edits make a code of {count} characters, too long to type, so it has none: hand it out as a card page.',
+            setup.card.length, { count: number(setup.card.length) });
     } else {
-        said.textContent = 'The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.';
+        said.textContent = t('The card is made. Its strand was typed, not made by the buttons from the built-in one, so it has no code: hand it out as a card page.');
     }
     element('card-save').disabled = false;
     element('card-save-zip').disabled = false;
@@ -281,7 +305,7 @@ function saveCardPage(pageSource, zipped) {
         return;
     }
     if (!pageSource) {
-        element('card-made').textContent = 'A card page is made from cellsim.html, the page in one file: open it and make the card there. The code works here too.';
+        element('card-made').textContent = t('A card page is made from cellsim.html, the page in one file: open it and make the card there. The code works here too.');
         return;
     }
     const card = /<script id="cellsim-card" type="application\/json">[\s\S]*?<\/script>/;
@@ -309,26 +333,37 @@ const isWhole = (value, fewest, most) => Number.isInteger(value) && value >= few
 // code may be left out).
 function heldCardFault(card) {
     const checks = [
-        [() => card !== null && typeof card === 'object' && !Array.isArray(card), () => 'it holds no card'],
-        [() => card.format !== undefined, () => 'its format is missing'],
-        [() => isWhole(card.format, 1, Infinity), () => `its format, ${quotedValue(card.format)}, is not a whole number`],
-        [() => card.title === undefined || isText(card.title), () => 'its title is not text'],
-        [() => card.title === undefined || card.title.length <= 80, () => 'its title is longer than 80 characters'],
-        [() => card.instruction === undefined || isText(card.instruction), () => 'its instruction is not text'],
-        [() => card.instruction === undefined || card.instruction.length <= 500, () => 'its instruction is longer than 500 characters'],
-        [() => card.generation !== undefined, () => 'its kind of cell is missing'],
-        [() => ['list', 'tree'].includes(card.generation), () => `its kind of cell, ${quotedValue(card.generation)}, is neither list nor tree`],
-        [() => card.cells !== undefined, () => 'its number of cells is missing'],
-        [() => isWhole(card.cells, 1, labMostCells), () => `its cells, ${quotedValue(card.cells)}, are not a whole number from 1 to ${labMostCells}`],
-        [() => card.pace === undefined || paces().includes(String(card.pace)), () => `its pace, ${quotedValue(card.pace)}, is none of the lab's paces`],
-        [() => card.strand !== undefined, () => 'its strand is missing'],
-        [() => isText(card.strand), () => 'its strand is not text'],
-        [() => card.strand.length <= 1000, () => `its strand is ${card.strand.length.toLocaleString('en')} characters long, and a strand has ${fewestBases} to ${mostBases} bases`],
+        // TRANSLATORS: this and each "its ..." after it says what is wrong with a card, in the
+        // brackets of "The card in this page cannot be opened ({fault}), ...".
+        [() => card !== null && typeof card === 'object' && !Array.isArray(card), () => t('it holds no card')],
+        [() => card.format !== undefined, () => t('its format is missing')],
+        // TRANSLATORS: what is wrong with a card; {value} is its value, quoted.
+        [() => isWhole(card.format, 1, Infinity), () => t('its format, {value}, is not a whole number', { value: quotedValue(card.format) })],
+        [() => card.title === undefined || isText(card.title), () => t('its title is not text')],
+        [() => card.title === undefined || card.title.length <= 80, () => t('its title is longer than 80 characters')],
+        [() => card.instruction === undefined || isText(card.instruction), () => t('its instruction is not text')],
+        [() => card.instruction === undefined || card.instruction.length <= 500, () => t('its instruction is longer than 500 characters')],
+        [() => card.generation !== undefined, () => t('its kind of cell is missing')],
+        // TRANSLATORS: what is wrong with a card; {value} is its value, quoted. "list" and "tree"
+        // are the kinds of cell as a card writes them: keep them as they are.
+        [() => ['list', 'tree'].includes(card.generation), () => t('its kind of cell, {value}, is neither list nor tree', { value: quotedValue(card.generation) })],
+        [() => card.cells !== undefined, () => t('its number of cells is missing')],
+        // TRANSLATORS: what is wrong with a card; {value} is its value, quoted, {most} the most cells.
+        [() => isWhole(card.cells, 1, labMostCells), () => t('its cells, {value}, are not a whole number from 1 to {most}', { value: quotedValue(card.cells), most: labMostCells })],
+        // TRANSLATORS: what is wrong with a card; {value} is its value, quoted.
+        [() => card.pace === undefined || paces().includes(String(card.pace)), () => t('its pace, {value}, is none of the lab\'s paces', { value: quotedValue(card.pace) })],
+        [() => card.strand !== undefined, () => t('its strand is missing')],
+        [() => isText(card.strand), () => t('its strand is not text')],
+        // TRANSLATORS: what is wrong with a card; {fewest} and {most} are the fewest and the most
+        // bases a strand may have.
+        [() => card.strand.length <= 1000, () => tn('its strand is {count} character long, and a strand has {fewest} to {most} bases',
+            'its strand is {count} characters long, and a strand has {fewest} to {most} bases',
+            card.strand.length, { count: number(card.strand.length), fewest: fewestBases, most: mostBases })],
         [() => card.edits === undefined || card.edits === null || (Array.isArray(card.edits) && card.edits.every(isText)),
-            () => 'its edits are not a list of edits, as ["S19A"]'],
+            () => t('its edits are not a list of edits, as ["S19A"]')],
         [() => card.highlight === undefined || (Array.isArray(card.highlight) && card.highlight.every((gene) => isWhole(gene, 0, 7))
-            && new Set(card.highlight).size === card.highlight.length), () => 'its marked genes are not genes 0 to 7, each once'],
-        [() => card.code === undefined || card.code === null || isText(card.code), () => 'its code is not text'],
+            && new Set(card.highlight).size === card.highlight.length), () => t('its marked genes are not genes 0 to 7, each once')],
+        [() => card.code === undefined || card.code === null || isText(card.code), () => t('its code is not text')],
     ];
     return checks.find(([holds]) => !holds())?.[1]() ?? null;
 }
@@ -355,7 +390,8 @@ async function heldSetup(programs, card) {
         }
     }
     if (edited && edited.setup.strand !== typed.setup.strand) {
-        return { fault: 'its edits do not make its strand' };
+        // TRANSLATORS: stands in the brackets of "The card in this page cannot be opened ({fault}), ...".
+        return { fault: t('its edits do not make its strand') };
     }
     const builtIn = typed.setup.strand === builtInStrand.replace(/\s+/g, '');
     return { setup: typed.setup, edits: edited ? edited.setup.edits : builtIn ? [] : null, code: edited?.setup.card ?? null };
@@ -375,7 +411,7 @@ async function openHeldCard(programs) {
     try {
         card = JSON.parse(element('cellsim-card')?.textContent ?? 'null');
     } catch {
-        refuseHeldCard('The card in this page cannot be opened (its text cannot be read), so the lab keeps its usual setup: ask for the card again.');
+        refuseHeldCard(t('The card in this page cannot be opened (its text cannot be read), so the lab keeps its usual setup: ask for the card again.'));
         return true;
     }
     if (card === null) {
@@ -383,18 +419,22 @@ async function openHeldCard(programs) {
     }
     // A newer format may hold other fields, or the same ones meaning other things.
     if (card?.format > cardFormat) {
-        refuseHeldCard(`This card is of format ${quotedValue(card.format)}, newer than this page, so the lab keeps its usual setup: ask for the card again, made with this page.`);
+        // TRANSLATORS: {format} is the number of the card's format, quoted.
+        refuseHeldCard(t('This card is of format {format}, newer than this page, so the lab keeps its usual setup: ask for the card again, made with this page.',
+            { format: quotedValue(card.format) }));
         return true;
     }
     let fault = heldCardFault(card);
     let checked = null;
     if (!fault) {
-        labSays('Opening the card in this page.', false);
+        labSays(t('Opening the card in this page.'), false);
         checked = await whileTheCardOpens(() => heldSetup(programs, card));
         fault = checked.fault;
     }
     if (fault || checked.problem) {
-        refuseHeldCard(fault ? `The card in this page cannot be opened (${fault}), so the lab keeps its usual setup: ask for the card again.` : checked.problem);
+        // TRANSLATORS: {fault} says what is wrong with the card, as "its strand is not text".
+        refuseHeldCard(fault ? t('The card in this page cannot be opened ({fault}), so the lab keeps its usual setup: ask for the card again.', { fault })
+            : checked.problem);
         return true;
     }
     const shown = {
@@ -405,7 +445,7 @@ async function openHeldCard(programs) {
     };
     setLabSetup({ ...checked.setup, pace: card.pace === undefined ? undefined : String(card.pace), edits: checked.edits, highlight: shown.highlight }, shown);
     showCard(shown);
-    labSays('This page\'s card is set: press Run.', false);
+    labSays(t('This page\'s card is set: press Run.'), false);
     window.cellsimCard = card;
     element('lab').scrollIntoView();
     return true;
@@ -413,6 +453,15 @@ async function openHeldCard(programs) {
 
 // `pageSource`: the one-file page as it was loaded (null for the site, whose files are apart).
 export function startCards(programs, pageSource) {
+    // The card maker's example, in the page's language (index.html holds its English, which the
+    // browser may have kept as typed across a reload: that is left as it is).
+    const example = [['card-title', t('A changed base')],
+        ['card-instruction', t('What will change in the proteins? Write your prediction, then press Run and Compare.')]];
+    for (const [id, words] of example) {
+        if (element(id).value === element(id).defaultValue) {
+            element(id).value = words;
+        }
+    }
     element('lab-card-opener').addEventListener('submit', (event) => {
         event.preventDefault();
         openCode(programs, codeAsTyped(element('lab-card-code').value));

@@ -6,6 +6,7 @@ import { status } from './program_facts.js';
 import { isEndless, outputRecord, savedBytesBound, savedPart } from './output_record.js';
 import { offerDownload } from './download.js';
 import { couldNotRun, programWorker } from './program_worker.js';
+import { number, t } from './words.js';
 
 const statusLine = document.getElementById('status');
 const aboutRun = document.getElementById('about-run');
@@ -26,33 +27,59 @@ function say(text, problem = false) {
     statusLine.classList.toggle('problem', problem);
 }
 
-// An amount of memory as a learner reads it.
+// An amount of memory as a learner reads it, in gigabytes to one decimal, or megabytes.
 function inWords(mib) {
-    return mib >= 1024 ? `${(mib / 1024).toLocaleString('en', { maximumFractionDigits: 1 })} GB` : `${mib} MB`;
+    if (mib >= 1024) {
+        // TRANSLATORS: an amount of memory in gigabytes, as "1.5 GB".
+        return t('{amount} GB', { amount: number(Math.round((mib * 10) / 1024) / 10) });
+    }
+    // TRANSLATORS: an amount of memory in megabytes, as "512 MB".
+    return t('{amount} MB', { amount: mib });
 }
 
 function describeProgram() {
     const program = new FormData(controls).get('program');
-    const kept = program.startsWith('listcell') ? 'lists' : 'pictures, trees of molecules';
-    aboutRun.textContent = isEndless(program)
-        ? `${program}: a cell kept in ${kept}. It prints cell after cell until you press Stop (or Ctrl-C in the view), or until it has used the memory this page gives it: ${inWords(programs.memory.mib)} (${programs.memory.mib} MiB; a teacher can give more by adding ?memory=2048 to the page's address, up to 4095). Save keeps its first ${savedMiB} MiB, whole cells.`
-        : `${program}: a cell kept in ${kept}. It prints seven cells, then waits for a key: press one in the view, or Press a key. Save keeps all it wrote.`;
+    const lists = program.startsWith('listcell');
+    const values = { program, memory: inWords(programs.memory.mib), mib: programs.memory.mib, saved: savedMiB };
+    if (isEndless(program) && lists) {
+        // TRANSLATORS: {program} is a program's name; {memory} an amount of memory, as "1 GB", and
+        // {mib} the same in MiB; {saved} a number of MiB. Stop and Save are buttons' names.
+        aboutRun.textContent = t('{program}: a cell kept in lists. It prints cell after cell until you press Stop (or Ctrl-C in the view), or until it has used the memory this page gives it: {memory} ({mib} MiB; a teacher can give more by adding ?memory=2048 to the page\'s address, up to 4095). Save keeps its first {saved} MiB, whole cells.', values);
+    } else if (isEndless(program)) {
+        // TRANSLATORS: {program} is a program's name; {memory} an amount of memory, as "1 GB", and
+        // {mib} the same in MiB; {saved} a number of MiB. Stop and Save are buttons' names.
+        aboutRun.textContent = t('{program}: a cell kept in pictures, trees of molecules. It prints cell after cell until you press Stop (or Ctrl-C in the view), or until it has used the memory this page gives it: {memory} ({mib} MiB; a teacher can give more by adding ?memory=2048 to the page\'s address, up to 4095). Save keeps its first {saved} MiB, whole cells.', values);
+    } else if (lists) {
+        // TRANSLATORS: {program} is a program's name. "Press a key" and Save are buttons' names.
+        aboutRun.textContent = t('{program}: a cell kept in lists. It prints seven cells, then waits for a key: press one in the view, or Press a key. Save keeps all it wrote.', values);
+    } else {
+        // TRANSLATORS: {program} is a program's name. "Press a key" and Save are buttons' names.
+        aboutRun.textContent = t('{program}: a cell kept in pictures, trees of molecules. It prints seven cells, then waits for a key: press one in the view, or Press a key. Save keeps all it wrote.', values);
+    }
 }
 
 // ---- What a program wrote ------------------------------------------------------------------
 
 function describeSave(run) {
     if (!isEndless(run.program)) {
-        saveNote.textContent = `Save gives exactly what ${run.program} wrote, the prompt included.`;
+        // TRANSLATORS: {program} is a program's name; Save is a button's name.
+        saveNote.textContent = t('Save gives exactly what {program} wrote, the prompt included.', { program: run.program });
         return;
     }
     const { cells } = savedPart(run);
+    const values = { program: run.program, cells, saved: savedMiB, cell: number(run.output.lastCell) };
     // Past what Save keeps, the count of cells still goes on.
-    const more = run.output.total > savedBytesBound ? ` ${run.program} is at cell ${run.output.lastCell.toLocaleString('en')} by now.` : '';
-    saveNote.textContent =
-        cells > 0
-            ? `Save gives cells 1 to ${cells} exactly as ${run.program} wrote them (whole cells, at most the first ${savedMiB} MiB).${more}`
-            : `Save gives the whole cells ${run.program} has written so far (at most the first ${savedMiB} MiB).`;
+    if (cells > 0 && run.output.total > savedBytesBound) {
+        // TRANSLATORS: {cells} is the number of the last cell Save keeps; {saved} a number of MiB;
+        // {cell} the number of the cell the program has come to.
+        saveNote.textContent = t('Save gives cells 1 to {cells} exactly as {program} wrote them (whole cells, at most the first {saved} MiB). {program} is at cell {cell} by now.', values);
+    } else if (cells > 0) {
+        // TRANSLATORS: {cells} is the number of the last cell Save keeps; {saved} a number of MiB.
+        saveNote.textContent = t('Save gives cells 1 to {cells} exactly as {program} wrote them (whole cells, at most the first {saved} MiB).', values);
+    } else {
+        // TRANSLATORS: {saved} is a number of MiB.
+        saveNote.textContent = t('Save gives the whole cells {program} has written so far (at most the first {saved} MiB).', values);
+    }
 }
 
 // ---- The view ------------------------------------------------------------------------------
@@ -134,10 +161,11 @@ function startRun(program) {
     try {
         run.worker = new programWorker(programs, program, [], listenerFor(run));
     } catch (error) {
-        settle(run, `${program} could not start: the browser refused its worker (${error.message}).`, true);
+        // TRANSLATORS: {problem} is the browser's own words, as it gives them.
+        settle(run, t('{program} could not start: the browser refused its worker ({problem}).', { program, problem: error.message }), true);
         return;
     }
-    say(`${program} is starting`);
+    say(t('{program} is starting', { program }));
     stopButton.disabled = false;
     saveButton.disabled = false;
     describeSave(run);
@@ -173,7 +201,7 @@ function listenerFor(run) {
         }
     };
     return {
-        ready: heard(() => say(`${run.program} is running`)),
+        ready: heard(() => say(t('{program} is running', { program: run.program }))),
         output: heard((bytes) => {
             run.output.add(bytes);
             view.write(bytes, () => {
@@ -186,7 +214,8 @@ function listenerFor(run) {
         waitingForKey: heard(() => afterTheView(run, () => {
             if (!run.ended && run.exitStatus === null) {
                 keyButton.disabled = false;
-                say(`${run.program} waits for a key: press one in the view, or Press a key`);
+                // TRANSLATORS: "Press a key" is a button's name.
+                say(t('{program} waits for a key: press one in the view, or Press a key', { program: run.program }));
             }
         })),
         // Standard error: shown in the view where it came, as on a console, and kept for the
@@ -194,6 +223,7 @@ function listenerFor(run) {
         error: heard((text) => {
             run.errors += text;
             view.write(text);
+            // The program's own words, in English whatever the page's language.
             const ranOut = /memory ran out after cell (\d+);/.exec(text);
             if (ranOut) {
                 run.lastWholeCell = Number(ranOut[1]);
@@ -221,15 +251,21 @@ function reportProgress(run) {
 function finish(run, exitStatus) {
     endRun(run);
     const errors = run.errors.trim();
+    const values = { program: run.program, status: exitStatus, cell: run.output.lastCell, errors };
     // What the status means in words first, the number for those who look for it.
     if (exitStatus === status.ended) {
-        settle(run, `${run.program} ended as it should (status ${exitStatus})`);
+        // TRANSLATORS: {status} is the number a program ends with (its exit status).
+        settle(run, t('{program} ended as it should (status {status})', values));
     } else if (exitStatus === status.stopped) {
-        settle(run, `${run.program} stopped after cell ${run.output.lastCell}, as Ctrl-C stops it (status ${exitStatus})`);
+        // TRANSLATORS: {cell} is the number of the last cell the program wrote; {status} its exit status.
+        settle(run, t('{program} stopped after cell {cell}, as Ctrl-C stops it (status {status})', values));
     } else if (errors) {
-        settle(run, `${errors} (status ${exitStatus})`, exitStatus !== status.memoryRanOut);
+        // TRANSLATORS: {errors} is what the program wrote to its standard error, in its own words
+        // (English); {status} is its exit status.
+        settle(run, t('{errors} (status {status})', values), exitStatus !== status.memoryRanOut);
     } else {
-        settle(run, `${run.program} ended with status ${exitStatus}`, true);
+        // TRANSLATORS: {status} is the number a program ends with (its exit status).
+        settle(run, t('{program} ended with status {status}', values), true);
     }
 }
 
@@ -262,13 +298,15 @@ function stop() {
         run.stopAsked = true;
         run.worker.stop();
         keyButton.disabled = true;
-        say(`${run.program}: stopping after the cell under way (Stop again ends it at once)`);
+        // TRANSLATORS: Stop is a button's name.
+        say(t('{program}: stopping after the cell under way (Stop again ends it at once)', { program: run.program }));
         moveFocusOffDisabled();
         return;
     }
     endRun(run);
     const { cells } = savedPart(run);
-    settle(run, `${run.program} stopped at once after cell ${cells}`);
+    // TRANSLATORS: {cell} is the number of the last cell the program wrote whole.
+    settle(run, t('{program} stopped at once after cell {cell}', { program: run.program, cell: cells }));
 }
 
 function giveKey() {
@@ -312,5 +350,6 @@ export function startConsolePage(given, problem) {
     saveButton.addEventListener('click', save);
     describeProgram();
     runButton.disabled = false;
-    say('Choose a program and press Run.');
+    // TRANSLATORS: Run is a button's name.
+    say(t('Choose a program and press Run.'));
 }

@@ -12,6 +12,7 @@ import { builtInStrand, fewestBases, mostBases, status } from './program_facts.j
 import { keepTypingWithinTheRecord, printRecord, showRecord } from './record.js';
 import { withEdit } from './strand_edits.js';
 import { strandDifferences } from './strand_words.js';
+import { number, t, tn } from './words.js';
 
 // The longest strand the page hands to the lab, blanks included: a strand needs 63 to 81 bases, and a
 // text of megabytes would only be refused after seconds of work (or not at all, where it is
@@ -103,8 +104,10 @@ function progress(run) {
     if (lab.shown >= run.exact.length) {
         return allShown(run);
     }
-    const chosen = lab.chosen && lab.selected !== lab.shown ? ` Every view shows cell ${lab.selected}.` : '';
-    return `Cell ${lab.shown} of ${run.exact.length}.${chosen}`;
+    const values = { cell: lab.shown, cells: run.exact.length, selected: lab.selected };
+    // TRANSLATORS: {cell} is the number of the cell just shown, {cells} how many the run has,
+    // {selected} the number of the cell the learner chose.
+    return lab.chosen && lab.selected !== lab.shown ? t('Cell {cell} of {cells}. Every view shows cell {selected}.', values) : t('Cell {cell} of {cells}.', values);
 }
 
 // Cells appear slowly enough to watch them divide: one a second or slower.
@@ -160,14 +163,17 @@ function goOn(waitFirst = false) {
 // What the status says once every cell of a run is shown.
 function allShown(run) {
     if (run.ranOutAfter !== null) {
-        return `Memory ran out after cell ${run.ranOutAfter} of the ${run.cells} asked for: those ${run.ranOutAfter} cells are shown.`;
+        // TRANSLATORS: {count} cells were grown before memory ran out, of the {cells} cells asked for.
+        return tn('Memory ran out after cell {count} of the {cells} asked for: that one cell is shown.',
+            'Memory ran out after cell {count} of the {cells} asked for: those {count} cells are shown.', run.ranOutAfter, { cells: run.cells });
     }
-    return run.exact.length === 1 ? 'The one cell is shown.' : `All ${run.exact.length} cells are shown.`;
+    return tn('The one cell is shown.', 'All {count} cells are shown.', run.exact.length);
 }
 
 function pause() {
     stopTimer();
-    labSay(`Paused after cell ${lab.shown} of ${lab.run.exact.length}: Step shows one more, Go on the rest.`);
+    // TRANSLATORS: Step and Go on are the lab's buttons.
+    labSay(t('Paused after cell {cell} of {cells}: Step shows one more, Go on the rest.', { cell: lab.shown, cells: lab.run.exact.length }));
     updateButtons();
 }
 
@@ -187,7 +193,9 @@ function choose(cell) {
     if (text) {
         labExact.scrollTop = text.offsetTop - labExact.firstElementChild.offsetTop;
     }
-    labSay(`Every view shows cell ${cell}: its exact text is marked, and its readable form${lab.run.builtIn ? ' and the comparison are' : ' is'} shown.`);
+    labSay(lab.run.builtIn
+        ? t('Every view shows cell {cell}: its exact text is marked, and its readable form and the comparison are shown.', { cell })
+        : t('Every view shows cell {cell}: its exact text is marked, and its readable form is shown.', { cell }));
 }
 
 // The selected cell in every view: marked in the exact text, in the readable form, in the
@@ -202,7 +210,7 @@ function showSelected(following = null) {
     labReadable.replaceChildren(...(number > 0 ? readableLines(run.readable[number - 1], null, run.marked) : []));
     // Its height asked for, so that the time holds the layout too.
     performance.measure('cellsim-readable-cell', { start: started, detail: { height: labReadable.offsetHeight } });
-    labReadableHeading.textContent = number > 0 ? `Readable cell: cell ${number}` : 'Readable cell';
+    labReadableHeading.textContent = number > 0 ? t('Readable cell: cell {cell}', { cell: number }) : t('Readable cell');
     drawDivisionTree(labTree, labTreeNote, run, lab.shown, lab.selected, choose);
     showComparison();
     if (!labElement('lab-picture-box').hidden) {
@@ -212,10 +220,11 @@ function showSelected(following = null) {
 
 // ---- The pictures of a tree cell ---------------------------------------------------------------
 
-const pictureNames = {
-    full_picture: 'Picture 1, the full picture: a composite that holds one composite of eight, each with 10 references to one molecule (each daughter gets a picture like it in picture 3)',
-    long_proteins: 'Picture 2: three composites, each with 20 references to one of its long proteins',
-};
+// (looked up when drawn, in the language chosen by then)
+const pictureNames = () => ({
+    full_picture: t('Picture 1, the full picture: a composite that holds one composite of eight, each with 10 references to one molecule (each daughter gets a picture like it in picture 3)'),
+    long_proteins: t('Picture 2: three composites, each with 20 references to one of its long proteins'),
+});
 
 // Why the pictures cannot be drawn, saying what is missing and what to do; null where they can.
 function whyNoPictures(drawn) {
@@ -223,10 +232,11 @@ function whyNoPictures(drawn) {
         return couldNotRun('cellsim_pictures', drawn.failed);
     }
     if (drawn.status !== status.ended) {
-        return `${drawn.errors.trim() || `cellsim_pictures ended with status ${drawn.status}`}.`;
+        // What the program said, as it said it.
+        return drawn.errors.trim() ? `${drawn.errors.trim()}.` : t('cellsim_pictures ended with status {status}.', { status: drawn.status });
     }
     if (typeof Viz !== 'object') {
-        return 'viz-global.js, which lays them out, did not load; unpack the whole web ZIP again, or open cellsim.html.';
+        return t('viz-global.js, which lays them out, did not load; unpack the whole web ZIP again, or open cellsim.html.');
     }
     return null;
 }
@@ -238,15 +248,17 @@ async function drawPictures(strand) {
     const drawn = await runToEnd(programs, 'cellsim_pictures', ['--strand', strand]);
     const why = whyNoPictures(drawn);
     if (why) {
-        box.textContent = `The pictures could not be drawn: ${why}`;
+        // TRANSLATORS: {problem} is why, a sentence of its own with its full stop.
+        box.textContent = t('The pictures could not be drawn: {problem}', { problem: why });
         return;
     }
     const viz = await Viz.instance();
+    const names = pictureNames();
     for (const graph of drawn.text.split(/(?=^digraph )/m)) {
         const name = /^digraph (\w+)/.exec(graph)?.[1] ?? '';
         const figure = document.createElement('figure');
         const caption = document.createElement('figcaption');
-        caption.textContent = pictureNames[name] ?? name;
+        caption.textContent = names[name] ?? name;
         // Viz.js measures text by the fonts it knows; a monospace one it knows keeps labels in their boxes.
         const svg = viz.renderSVGElement(graph.replaceAll('"DejaVu Sans Mono"', '"Courier"'));
         svg.setAttribute('role', 'img');
@@ -259,7 +271,7 @@ async function drawPictures(strand) {
         view.append(svg);
         const larger = document.createElement('button');
         larger.type = 'button';
-        larger.textContent = 'Larger view';
+        larger.textContent = t('Larger view');
         larger.setAttribute('aria-pressed', 'false');
         larger.addEventListener('click', () => {
             const full = figure.classList.toggle('full-size');
@@ -293,8 +305,8 @@ function showComparison() {
     const yours = run.readable[number - 1];
     const builtIn = run.builtIn.readable[number - 1];
     labComparison.replaceChildren(
-        column(`Cell ${number}, your strand`, yours, builtIn),
-        column(`Cell ${number}, the built-in strand`, builtIn, yours));
+        column(t('Cell {cell}, your strand', { cell: number }), yours, builtIn),
+        column(t('Cell {cell}, the built-in strand', { cell: number }), builtIn, yours));
     labComparisonBox.hidden = false;
 }
 
@@ -339,10 +351,10 @@ async function compare() {
         return;
     }
     if (isBuiltIn(run.strand)) {
-        labSay('Your strand is the built-in one: nothing to compare.');
+        labSay(t('Your strand is the built-in one: nothing to compare.'));
         return;
     }
-    labSay('Growing the built-in strand\'s cells to compare.');
+    labSay(t('Growing the built-in strand\'s cells to compare.'));
     const builtIn = await whileBusy(run, 'comparing', () => builtInCellsOf(run));
     if (run !== lab.run) {
         return;
@@ -354,10 +366,11 @@ async function compare() {
         return;
     }
     if (builtIn.exact.length < run.exact.length) {
-        labSay(`The built-in strand's cells ran out of memory after cell ${builtIn.exact.length}; only those can be compared.`, true);
+        // TRANSLATORS: {cell} is the number of the built-in strand's last cell: cells 1 to {cell} can be compared.
+        labSay(t('The built-in strand\'s cells ran out of memory after cell {cell}; only those can be compared.', { cell: builtIn.exact.length }), true);
     }
     run.builtIn = builtIn;
-    labSay(`Compared below: in cell ${lab.selected}, the bases and amino acids your strand changed are marked.`);
+    labSay(t('Compared below: in cell {cell}, the bases and amino acids your strand changed are marked.', { cell: lab.selected }));
     showComparison();
     recordOf(run, builtIn);
     // The result in view, and the focus on it, where the learner reads on.
@@ -372,10 +385,11 @@ async function saveTheResults() {
     if (!run || run.saving) {
         return;
     }
-    labSay('cellsim_lab is writing the results.');
+    labSay(t('cellsim_lab is writing the results.'));
     const problem = await whileBusy(run, 'saving', () => saveResults(programs, run));
     if (run === lab.run) {
-        labSay(problem ?? `The results are saved as ${resultsFileName(run)}: a row for each cell, for a spreadsheet.`, problem !== null);
+        // TRANSLATORS: {file} is the name of the file saved.
+        labSay(problem ?? t('The results are saved as {file}: a row for each cell, for a spreadsheet.', { file: resultsFileName(run) }), problem !== null);
     }
 }
 
@@ -399,17 +413,19 @@ function editStrand(edit) {
     const number = baseNumber.value.trim() === '' ? NaN : Number(baseNumber.value);
     const bases = labStrand.value.replace(/\s+/g, '').split('');
     if (bases.length === 0 && edit !== 'insert') {
-        refuseStrand('The strand is empty: type one, or press The built-in strand.');
+        // TRANSLATORS: The built-in strand is the name of a button.
+        refuseStrand(t('The strand is empty: type one, or press The built-in strand.'));
         return;
     }
     const last = edit === 'insert' ? bases.length + 1 : bases.length;
     if (!Number.isInteger(number) || number < 1 || number > last) {
-        refuseStrand(`Base number is a whole number from 1 to ${last}.`);
+        // TRANSLATORS: Base number is the name of a box; {last} is the strand's last base number.
+        refuseStrand(t('Base number is a whole number from 1 to {last}.', { last }));
         return;
     }
     const letter = baseLetter.value;
     if (edit !== 'delete' && letter === '') {
-        refuseStrand('Choose the letter of the base: A, C, G or T.');
+        refuseStrand(t('Choose the letter of the base: A, C, G or T.'));
         return;
     }
     if (edit === 'change') {
@@ -443,16 +459,20 @@ function unappliedBase() {
     const letter = baseLetter.value;
     // (a number box holding what is not a number has the value '')
     if (baseNumber.validity.badInput) {
-        return 'The base number box holds something that is not a number: empty it, or type a base number and press Change the base first, then Run.';
+        // TRANSLATORS: Change the base and Run are the names of buttons.
+        return t('The base number box holds something that is not a number: empty it, or type a base number and press Change the base first, then Run.');
     }
     if (number !== '' && letter !== '') {
-        return `Base ${number} and the letter ${letter} are not in your strand yet: press Change the base first, then Run.`;
+        // TRANSLATORS: {number} is the base number typed, {letter} the base's letter (A, C, G or T).
+        return t('Base {number} and the letter {letter} are not in your strand yet: press Change the base first, then Run.', { number, letter });
     }
     if (number !== '') {
-        return `Base ${number} is typed but not in your strand yet: choose its letter and press Change the base first, then Run.`;
+        // TRANSLATORS: {number} is the base number typed.
+        return t('Base {number} is typed but not in your strand yet: choose its letter and press Change the base first, then Run.', { number });
     }
     if (letter !== '') {
-        return `The letter ${letter} is chosen but not in your strand yet: type its base number and press Change the base first, then Run.`;
+        // TRANSLATORS: {letter} is the base's letter (A, C, G or T).
+        return t('The letter {letter} is chosen but not in your strand yet: type its base number and press Change the base first, then Run.', { letter });
     }
     return null;
 }
@@ -520,13 +540,14 @@ function putCardAway() {
     heldCard = null;
     markedGenes = [];
     labElement('lab-card-box').hidden = true;
-    labSay('The strand is no longer the card\'s, so the card and its marks are put away.');
+    labSay(t('The strand is no longer the card\'s, so the card and its marks are put away.'));
 }
 
 // Why the lab cannot grow `cells` cells, in the page's sentence, or null where it can.
 export function cellsProblem(cells) {
     return Number.isInteger(cells) && cells >= 1 && cells <= labMostCells
-        ? null : `Cells is a whole number from 1 to ${labMostCells} here (cellsim_lab on a console takes more).`;
+        // TRANSLATORS: Cells is the name of a box; {most} is the most cells the page grows.
+        ? null : t('Cells is a whole number from 1 to {most} here (cellsim_lab on a console takes more).', { most: labMostCells });
 }
 
 function refuseStrand(text) {
@@ -551,8 +572,12 @@ async function startLab(event) {
     }
     const strand = strandAsTyped(labStrand.value);
     if (strand.length > labLongestStrand) {
-        refuseStrand(`The strand is ${strand.length.toLocaleString('en')} characters long; it needs ${fewestBases} to ${mostBases} bases (eight genes of nine are 72), and the page takes at most ${labLongestStrand} characters with blanks.`);
-        labSay('The strand was refused: see under it.', true);
+        // TRANSLATORS: {count} is the strand's length in characters; a strand needs {fewest} to {most}
+        // bases; the page takes at most {longest} characters.
+        refuseStrand(tn('The strand is {count} character long; it needs {fewest} to {most} bases (eight genes of nine are 72), and the page takes at most {longest} characters with blanks.',
+            'The strand is {count} characters long; it needs {fewest} to {most} bases (eight genes of nine are 72), and the page takes at most {longest} characters with blanks.',
+            strand.length, { count: number(strand.length), fewest: fewestBases, most: mostBases, longest: labLongestStrand }));
+        labSay(t('The strand was refused: see under it.'), true);
         labStrand.focus();
         return;
     }
@@ -564,7 +589,7 @@ async function startLab(event) {
     lab.chosen = false;
     labExact.textContent = '';
     labReadable.replaceChildren();
-    labReadableHeading.textContent = 'Readable cell';
+    labReadableHeading.textContent = t('Readable cell');
     labTree.replaceChildren();
     labTreeNote.textContent = '';
     labComparisonBox.hidden = true;
@@ -573,12 +598,12 @@ async function startLab(event) {
     labElement('lab-pictures-box').hidden = true;
     updateButtons();
     labButtons.run.disabled = true;
-    labSay('cellsim_lab is growing the cells.');
+    labSay(t('cellsim_lab is growing the cells.'));
     let grown;
     try {
         grown = await growCells(programs, strand, generation, cells);
     } catch (error) {
-        grown = { problem: `cellsim_lab could not run: ${error.message}.` };
+        grown = { problem: t('cellsim_lab could not run: {problem}.', { problem: error.message }) };
     } finally {
         // Whatever happened to the run, the next one can start.
         labButtons.run.disabled = false;
@@ -587,10 +612,11 @@ async function startLab(event) {
         // The page chose every other option itself: a command line refused is a strand refused.
         if (grown.status === status.badInput) {
             refuseStrand(`${grown.refused[0].toUpperCase()}${grown.refused.slice(1)}.`);
-            labSay('The strand was refused: see under it.', true);
+            labSay(t('The strand was refused: see under it.'), true);
             labStrand.focus();
         } else {
-            labSay(grown.problem ?? `${grown.refused} (status ${grown.status})`, true);
+            // TRANSLATORS: {problem} is what cellsim_lab said, in English; {status} the number it ended with.
+            labSay(grown.problem ?? t('{problem} (status {status})', { problem: grown.refused, status: grown.status }), true);
         }
         return;
     }
@@ -604,7 +630,7 @@ async function startLab(event) {
     if (setup.prediction) {
         recordAfterRun(lab.run);
     }
-    labSay(grown.exact.length === 1 ? 'One cell grown; showing it.' : `${grown.exact.length} cells grown; showing them one by one.`);
+    labSay(tn('One cell grown; showing it.', '{count} cells grown; showing them one by one.', grown.exact.length));
     if (pace() === 0) {
         goOn();
     } else {
@@ -629,7 +655,8 @@ export function refuseTheLab(problem) {
     for (const button of labElement('lab').querySelectorAll('button')) {
         button.disabled = true;
     }
-    labSay(`The lab cannot run here either. ${problem}`, true);
+    // TRANSLATORS: {problem} is a sentence saying why the programs cannot run.
+    labSay(t('The lab cannot run here either. {problem}', { problem }), true);
 }
 
 // Starts the lab with `given`: where the programs are, and their memory.
@@ -671,5 +698,5 @@ export function startTheLab(given) {
         showPicture(event.target.checked ? lab.run : null, lab.selected);
     });
     labButtons.run.disabled = false;
-    labSay('Change the strand if you like, and press Run.');
+    labSay(t('Change the strand if you like, and press Run.'));
 }

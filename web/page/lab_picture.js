@@ -9,6 +9,7 @@ import { offerDownload } from './download.js';
 import { runToEnd, whatTheRunSaid } from './lab_runs.js';
 import { status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
+import { t } from './words.js';
 
 const pictureElement = (id) => document.getElementById(id);
 const pictureBox = pictureElement('lab-picture');
@@ -43,7 +44,8 @@ async function drawnPicture(frame) {
     }
     if (drawn.status !== status.ended) {
         const why = whatTheRunSaid('cellsim_lab', drawn);
-        return { problem: `The picture could not be drawn: ${why}.` };
+        // TRANSLATORS: {why} is what cellsim_lab said, in English, or "status" and its number.
+        return { problem: t('The picture could not be drawn: {why}.', { why }) };
     }
     return { text: drawn.text };
 }
@@ -66,7 +68,8 @@ function show(frame, drawn) {
         // Its height asked for, so that the time holds the layout too.
         performance.measure('cellsim-picture', { start: started, detail: { height: pictureBox.scrollHeight } });
     }
-    pictureHeading.textContent = frame.division ? `Picture: cell ${frame.number} divides` : `Picture: cell ${frame.number}`;
+    // TRANSLATORS: {cell} is the number of the cell drawn.
+    pictureHeading.textContent = frame.division ? t('Picture: cell {cell} divides', { cell: frame.number }) : t('Picture: cell {cell}', { cell: frame.number });
     for (const button of [saveSvgButton, savePngButton, printButton]) {
         button.disabled = picture.shown === null;
     }
@@ -122,7 +125,7 @@ export function showPicture(run, number, stepping = 0) {
         picture.shown = null;
         pictureBox.replaceChildren();
         pictureWords.textContent = '';
-        pictureHeading.textContent = 'Picture';
+        pictureHeading.textContent = t('Picture');
         pictureElement('lab-picture-tree-link').hidden = true;
         for (const button of [saveSvgButton, savePngButton, printButton]) {
             button.disabled = true;
@@ -204,11 +207,13 @@ async function savePng() {
         context.drawImage(image, 0, 0, canvas.width, canvas.height);
         const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
         if (!png) {
-            throw new Error('the browser made no PNG');
+            // TRANSLATORS: stands in the brackets of "The PNG could not be made ({problem}); ...".
+            throw new Error(t('the browser made no PNG'));
         }
         offerDownload(png, pictureFileName('png'));
     } catch (error) {
-        pictureWords.textContent = `The PNG could not be made (${error.message}); Save the picture as SVG instead.`;
+        // TRANSLATORS: {problem} says why, often in the browser's own words; "Save the picture" is a button.
+        pictureWords.textContent = t('The PNG could not be made ({problem}); Save the picture as SVG instead.', { problem: error.message });
     } finally {
         URL.revokeObjectURL(address);
     }

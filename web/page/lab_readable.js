@@ -1,7 +1,8 @@
 // The lab's readable cell as a page shows it: the named lines cellsim_lab --labels --format json
 // gives for a cell, as text that wraps, with each amino acid's full name on its one-letter code;
 // beside the same cell of another run, the molecules that differ are shown with the letters
-// (bases, or amino acids) that differ marked.
+// (bases, or amino acids) that differ marked. Its words ("then", "times", "read from", "key")
+// are cellsim_lab's, as it prints the readable form, so they stay as the program writes them.
 
 // A molecule, a gene or a protein: where it differs from `other`, the same one of the other run,
 // it stands out, and each of its letters that differs from the letter in the same place there

@@ -6,6 +6,7 @@ import { offerDownload } from './download.js';
 import { runToEnd, whatTheRunSaid } from './lab_runs.js';
 import { status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
+import { t } from './words.js';
 
 // A code longer than this names no file: most disks take names of at most 255 characters.
 const longestNamingCode = 200;
@@ -27,7 +28,8 @@ export async function saveResults(programs, run) {
     }
     if (result.status !== status.ended) {
         const why = whatTheRunSaid('cellsim_lab', result);
-        return `The results could not be made: ${why}. Try fewer cells.`;
+        // TRANSLATORS: {why} is what cellsim_lab said, in English, or "status" and its number.
+        return t('The results could not be made: {why}. Try fewer cells.', { why });
     }
     offerDownload(new Blob(result.bytes, { type: 'text/csv;charset=utf-8' }), resultsFileName(run));
     return null;

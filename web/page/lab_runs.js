@@ -2,6 +2,7 @@
 // with all it wrote collected, and a run's cells taken apart.
 import { couldNotRun, programWorker } from './program_worker.js';
 import { status } from './program_facts.js';
+import { t } from './words.js';
 
 // Runs `name` (cellsim_lab or cellsim_pictures) with `args` in a worker of its own and collects
 // all it writes, as text and as the bytes themselves.
@@ -32,14 +33,17 @@ export function runToEnd(programs, name, args) {
                 },
             });
         } catch (error) {
-            end({ failed: `the browser refused its worker (${error.message})` });
+            // TRANSLATORS: stands in "{program} could not run: {problem}. ..."; here {problem} is the browser's own words.
+            end({ failed: t('the browser refused its worker ({problem})', { problem: error.message }) });
         }
     });
 }
 
 // What a run of `name` that did not end as it should says of itself: its sentence without the
 // program's name, or else its status.
-export const whatTheRunSaid = (name, result) => result.errors.trim().replace(new RegExp(`^${name}: `), '') || `status ${result.status}`;
+export const whatTheRunSaid = (name, result) => result.errors.trim().replace(new RegExp(`^${name}: `), '')
+    // TRANSLATORS: how a program ended, where it said nothing: {status} is its exit status, a number.
+    || t('status {status}', { status: result.status });
 
 // The exact text of each cell: a list cell's begins with the line end before "Cell", a tree
 // cell's with "Cell".

@@ -1,5 +1,7 @@
 // The lab's division tree: cell 1, its daughters 2 and 3, and so on (cell k's daughters are
 // 2k and 2k + 1), drawn as SVG, each cell printed or waiting in the queue.
+import { t, tn } from './words.js';
+
 // The lab draws at most this many cells: six generations of divisions.
 export const labMostCells = 127;
 
@@ -13,20 +15,36 @@ function svgElement(name, attributes) {
 }
 
 // What a cell is once `shown` cells are printed. Cell k's daughters are cells 2k and 2k + 1.
+// `state` is 'divided', 'toBePrinted' or 'toDivide' (waiting in the queue for it).
 function cellState(generation, cell, shown) {
     if (generation === 'list') {
         // Printing a cell puts its two daughters at the back of the queue.
         if (cell <= shown) {
-            return { made: true, printed: true, text: 'printed, then divided' };
+            return { made: true, printed: true, state: 'divided' };
         }
-        return { made: cell <= 2 * shown + 1, printed: false, text: 'made, waiting in the queue to be printed' };
+        return { made: cell <= 2 * shown + 1, printed: false, state: 'toBePrinted' };
     }
     // A tree cell prints as it is made; cell j divides once cells 1 to 2j - 1 are out.
     if (cell > shown) {
-        return { made: false, printed: false, text: '' };
+        return { made: false, printed: false, state: null };
     }
     const divided = 2 * cell + 1 <= shown;
-    return { made: true, printed: true, text: divided ? 'printed, then divided' : 'printed, waiting in the queue to divide' };
+    return { made: true, printed: true, state: divided ? 'divided' : 'toDivide' };
+}
+
+// A cell in words: its number, its state and, where `shown`, that every view shows it.
+function cellInWords(cell, state, shown) {
+    switch (state) {
+    case 'divided':
+        // TRANSLATORS: {cell} is a cell's number in the division tree; "shown": every view shows it.
+        return shown ? t('Cell {cell}: printed, then divided, shown', { cell }) : t('Cell {cell}: printed, then divided', { cell });
+    case 'toBePrinted':
+        // TRANSLATORS: {cell} is a cell's number in the division tree; "shown": every view shows it.
+        return shown ? t('Cell {cell}: made, waiting in the queue to be printed, shown', { cell }) : t('Cell {cell}: made, waiting in the queue to be printed', { cell });
+    default:
+        // TRANSLATORS: {cell} is a cell's number in the division tree; "shown": every view shows it.
+        return shown ? t('Cell {cell}: printed, waiting in the queue to divide, shown', { cell }) : t('Cell {cell}: printed, waiting in the queue to divide', { cell });
+    }
 }
 
 // How the tree is drawn, in CSS pixels at the page's usual text size, whatever the screen: a
@@ -74,7 +92,8 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
         height,
         viewBox: `0 0 ${width} ${height}`,
         role: 'group',
-        'aria-label': `The division tree of cells 1 to ${Math.min(run.total, labMostCells)}`,
+        // TRANSLATORS: {last} is the number of the last cell the tree can show.
+        'aria-label': t('The division tree of cells 1 to {last}', { last: Math.min(run.total, labMostCells) }),
     });
     const position = (cell) => {
         const level = Math.floor(Math.log2(cell));
@@ -100,7 +119,7 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
         const current = cell === selected;
         const node = svgElement('g', {
             class: `tree-cell ${state.printed ? 'printed' : 'waiting'}${current ? ' current' : ''}`,
-            'aria-label': `Cell ${cell}: ${state.text}${current ? ', shown' : ''}`,
+            'aria-label': cellInWords(cell, state.state, current),
         });
         if (state.printed) {
             node.setAttribute('role', 'button');
@@ -126,7 +145,7 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
         label.textContent = String(cell);
         node.append(label);
         const title = svgElement('title', {});
-        title.textContent = `Cell ${cell}: ${state.text}`;
+        title.textContent = cellInWords(cell, state.state, false);
         node.append(title);
         svg.append(node);
     }
@@ -135,8 +154,16 @@ export function drawDivisionTree(box, note, run, shown, selected, choose) {
     if (hadFocus) {
         chosen?.focus();
     }
-    note.textContent = `${run.generation === 'list'
-        ? 'Filled circles are printed cells: choose one to read it (the arrow keys move between them). Open circles are cells made and waiting in the queue to be printed.'
-        : 'Filled circles are printed cells: choose one to read it (the arrow keys move between them). A printed cell without daughters waits in the queue to divide.'} ` +
-        `The tree shows at most ${labMostCells} cells (six generations of divisions); the lab keeps all ${run.total} cells of this run to read.`;
+    // The note says what the circles are, which differs with the kind of cell.
+    if (run.generation === 'list') {
+        // TRANSLATORS: the tree shows at most {most} cells; {count} is how many cells the run grew.
+        note.textContent = tn('Filled circles are printed cells: choose one to read it (the arrow keys move between them). Open circles are cells made and waiting in the queue to be printed. The tree shows at most {most} cells (six generations of divisions); the lab keeps the one cell of this run to read.',
+            'Filled circles are printed cells: choose one to read it (the arrow keys move between them). Open circles are cells made and waiting in the queue to be printed. The tree shows at most {most} cells (six generations of divisions); the lab keeps all {count} cells of this run to read.',
+            run.total, { most: labMostCells });
+    } else {
+        // TRANSLATORS: the tree shows at most {most} cells; {count} is how many cells the run grew.
+        note.textContent = tn('Filled circles are printed cells: choose one to read it (the arrow keys move between them). A printed cell without daughters waits in the queue to divide. The tree shows at most {most} cells (six generations of divisions); the lab keeps the one cell of this run to read.',
+            'Filled circles are printed cells: choose one to read it (the arrow keys move between them). A printed cell without daughters waits in the queue to divide. The tree shows at most {most} cells (six generations of divisions); the lab keeps all {count} cells of this run to read.',
+            run.total, { most: labMostCells });
+    }
 }

@@ -6,24 +6,44 @@ import { memoryFromAddress } from './address.js';
 import { startCards } from './card.js';
 import { largeViewText, startConsolePage } from './console_page.js';
 import { redrawTheLab, refuseTheLab, startTheLab } from './lab.js';
+import { chooseLanguage } from './language_choice.js';
 import { openLessonsFrom, readAssets } from './page_assets.js';
 import { startProjectorChoice } from './projector.js';
+import { t } from './words.js';
 
-const unpack = 'unpack the whole web ZIP again, or open cellsim.html';
+// The one-file page as it was loaded, before any script changed it, for card pages (this
+// script is the page's last element); the site's files stand apart, so it makes none.
+const assets = readAssets();
+const pageSource = assets.worker?.source ? `<!DOCTYPE html>\n${document.documentElement.outerHTML}` : null;
+
+// The language a card page's card was made in, if it names one.
+function heldCardLanguage() {
+    try {
+        return JSON.parse(document.getElementById('cellsim-card')?.textContent ?? 'null')?.language ?? null;
+    } catch {
+        return null;
+    }
+}
+
+// Before any word is shown: the language it is shown in.
+const languageProblem = chooseLanguage(location.search, heldCardLanguage());
+if (languageProblem) {
+    document.getElementById('language-problem').textContent = languageProblem;
+}
 
 // Why no program can run here, in one sentence, or null where they can.
 function whyNoProgramRuns(assets, memory) {
     if (typeof WebAssembly !== 'object') {
-        return 'This browser cannot run WebAssembly, which the programs are compiled to: it may be switched off (by a setting, or by a school\'s policy); switch it on, or open the page in another browser (a current Chromium, Firefox or Safari).';
+        return t('This browser cannot run WebAssembly, which the programs are compiled to: it may be switched off (by a setting, or by a school\'s policy); switch it on, or open the page in another browser (a current Chromium, Firefox or Safari).');
     }
     if (typeof Worker !== 'function') {
-        return 'This browser cannot run scripts in the background, which the programs need: open the page in a current Chromium, Firefox or Safari.';
+        return t('This browser cannot run scripts in the background, which the programs need: open the page in a current Chromium, Firefox or Safari.');
     }
     if (!assets.worker || !assets.programs) {
-        return `The page is incomplete: it does not say where its programs are; ${unpack}.`;
+        return t('The page is incomplete: it does not say where its programs are; unpack the whole web ZIP again, or open cellsim.html.');
     }
     if (location.protocol === 'file:' && assets.worker.url) {
-        return 'Opened from the disk, this page cannot start its programs: open cellsim.html instead, which holds everything in one file, or put this folder on a web space.';
+        return t('Opened from the disk, this page cannot start its programs: open cellsim.html instead, which holds everything in one file, or put this folder on a web space.');
     }
     return memory.problem;
 }
@@ -31,10 +51,11 @@ function whyNoProgramRuns(assets, memory) {
 // Why the console part's terminal view cannot open, or null where it can.
 function whyTheViewCannotOpen() {
     if (typeof Terminal !== 'function') {
-        return `The page is incomplete: xterm.js did not load; ${unpack}.`;
+        // TRANSLATORS: {file} is the name of a file of the page, such as xterm.js.
+        return t('The page is incomplete: {file} did not load; unpack the whole web ZIP again, or open cellsim.html.', { file: 'xterm.js' });
     }
     if (typeof FitAddon !== 'object' || typeof FitAddon.FitAddon !== 'function') {
-        return `The page is incomplete: addon-fit.js did not load; ${unpack}.`;
+        return t('The page is incomplete: {file} did not load; unpack the whole web ZIP again, or open cellsim.html.', { file: 'addon-fit.js' });
     }
     return null;
 }
@@ -42,10 +63,6 @@ function whyTheViewCannotOpen() {
 // The script before this one tells by this mark, once the page is loaded, whether it ran.
 window.cellsimPageStarted = true;
 
-const assets = readAssets();
-// The one-file page as it was loaded, before any script changed it, for card pages (this
-// script is the page's last element); the site's files stand apart, so it makes none.
-const pageSource = assets.worker?.source ? `<!DOCTYPE html>\n${document.documentElement.outerHTML}` : null;
 openLessonsFrom(assets);
 const programs = { assets, memory: memoryFromAddress(location.search) };
 const problem = whyNoProgramRuns(assets, programs.memory);

@@ -2,13 +2,22 @@
 // page (page_assets.js). The worker's messages (worker_messages.js) reach the listener's
 // methods of the same names, those it has: ready(), output(bytes), waitingForKey(),
 // error(text), exit(status); and failed(what), which every listener has, also where the worker
-// itself failed.
+// itself failed. `what` is in the page's language, but for what the program or the browser
+// threw, passed on as it came.
 import { kind, startMessage } from './worker_messages.js';
+import { t } from './words.js';
 
 // Why `program` could not run, in one sentence that says what to do.
 export function couldNotRun(program, what) {
-    return `${program} could not run: ${what}. Unpack the whole web ZIP again, or open cellsim.html.`;
+    // TRANSLATORS: {program} is a program's name; {problem} says what went wrong, as "worker.js
+    // did not load", or is the browser's own words. The web ZIP and cellsim.html are files.
+    return t('{program} could not run: {problem}. Unpack the whole web ZIP again, or open cellsim.html.', { program, problem: what });
 }
+
+// `script` did not load, as the worker says it (the worker words nothing: the page's language
+// is not set there).
+// TRANSLATORS: {script} is a script's file name, as worker.js.
+const notLoaded = (script) => t('{script} did not load', { script });
 
 // The worker for `program`, started. Throws where the browser refuses a worker.
 function startWorker(assets, program, programArguments, memoryLimit) {
@@ -41,13 +50,15 @@ export class programWorker {
             if (data.kind === kind.ready) {
                 ready = true;
             }
-            if (Object.hasOwn(listener, data.kind)) {
+            if (data.kind === kind.failed && data.notLoaded !== undefined) {
+                listener.failed(notLoaded(data.notLoaded));
+            } else if (Object.hasOwn(listener, data.kind)) {
                 listener[data.kind](data[carried[data.kind]]);
             }
         };
         this.worker.onerror = (event) => {
             event.preventDefault();
-            listener.failed(ready ? event.message || 'its worker failed' : 'worker.js did not load');
+            listener.failed(ready ? event.message || t('its worker failed') : notLoaded('worker.js'));
         };
     }
 

@@ -2,6 +2,7 @@
 // card's title and instruction where there is a card, to read on screen and to print on one A4
 // page (page.css). Nothing of it leaves the device.
 import { keepWithinLines, withinLines } from './text_lines.js';
+import { language, t } from './words.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -80,14 +81,16 @@ function proteinRows(yours, builtIn) {
         const codons = [];
         for (let codon = 0; codon < Math.max(before.length, after.length); codon += 1) {
             if (before[codon] !== after[codon]) {
-                codons.push(`${before[codon] ?? '(none)'} → ${after[codon] ?? '(none)'}`);
+                // TRANSLATORS: in place of a codon that is not there.
+                codons.push(`${before[codon] ?? t('(none)')} → ${after[codon] ?? t('(none)')}`);
             }
         }
         rows.push({
             label: line.label,
             rna: `${other.readFrom ?? ''} → ${line.readFrom ?? ''}`,
             protein: `${other.runs[0]?.molecule ?? ''} → ${line.runs[0]?.molecule ?? ''}`,
-            codons: codons.join(', ') || 'none',
+            // TRANSLATORS: in the column "codons that changed": no codon changed.
+            codons: new Intl.ListFormat(language(), { type: 'unit', style: 'short' }).format(codons) || t('none'),
         });
     });
     return rows;
@@ -98,30 +101,37 @@ function proteinRows(yours, builtIn) {
 export function showRecord({ prediction, card, yours, builtIn }) {
     const record = element('lab-record');
     record.replaceChildren();
-    const name = add(record, 'p', 'Name: ');
+    // TRANSLATORS: before a line to write one's name on.
+    const name = add(record, 'p', t('Name: '));
     add(name, 'span', '', 'write-here');
-    add(record, 'p', `Date: ${new Date().toLocaleDateString('en-GB', { day: 'numeric', month: 'long', year: 'numeric' })}`);
+    // TRANSLATORS: {date} is today's date, as "18 December 2026".
+    add(record, 'p', t('Date: {date}', { date: new Date().toLocaleDateString(language() === 'en' ? 'en-GB' : language(), { day: 'numeric', month: 'long', year: 'numeric' }) }));
     if (card) {
-        add(record, 'h4', `The card: ${card.title || 'an experiment'}`);
+        // TRANSLATORS: {title} is the title a teacher gave the card.
+        add(record, 'h4', card.title ? t('The card: {title}', { title: card.title }) : t('The card: an experiment'));
         if (card.instruction) {
             add(record, 'p', withinLines(card.instruction, mostLinesTyped), 'prediction');
         }
     }
-    add(record, 'h4', 'My prediction, before Run');
-    add(record, 'p', withinLines(prediction, mostLinesTyped) || '(none written)', 'prediction');
-    add(record, 'h4', 'What changed in cell 1, beside the built-in strand');
+    add(record, 'h4', t('My prediction, before Run'));
+    add(record, 'p', withinLines(prediction, mostLinesTyped) || t('(none written)'), 'prediction');
+    add(record, 'h4', t('What changed in cell 1, beside the built-in strand'));
     const genes = changedGenes(yours, builtIn);
     const strand = add(record, 'ul');
     if (genes.length === 0) {
-        add(strand, 'li', 'The first strand is the built-in one.');
+        add(strand, 'li', t('The first strand is the built-in one.'));
     }
     for (const change of genes) {
-        const item = add(strand, 'li', `Gene ${change.gene} of the first strand: `);
-        addBases(item, 'span', `${change.before || '(none)'} → ${change.after || '(none)'}`);
+        // TRANSLATORS: {gene} is the gene's number; its bases, before and after, follow.
+        const item = add(strand, 'li', t('Gene {gene} of the first strand: ', { gene: change.gene }));
+        // TRANSLATORS: in place of bases that are not there.
+        addBases(item, 'span', `${change.before || t('(none)')} → ${change.after || t('(none)')}`);
     }
     const table = add(record, 'table');
     const head = add(add(table, 'thead'), 'tr');
-    for (const heading of ['proteins', 'read from (built-in → mine)', 'protein (built-in → mine)', 'codons that changed']) {
+    // TRANSLATORS: the headings of the record's table: each kind of protein, the RNA it was read
+    // from, the protein, and its codons that changed, each before and after.
+    for (const heading of [t('proteins'), t('read from (built-in → mine)'), t('protein (built-in → mine)'), t('codons that changed')]) {
         add(head, 'th', heading);
     }
     const body = add(table, 'tbody');

@@ -58,12 +58,13 @@ function reportExit(status) {
     ended = true;
 }
 
-// Ends the run by what the program threw: exit() throws its status, anything else is a failure.
-function endByThrown(error, failure = String(error)) {
+// Ends the run by what the program threw: exit() throws its status, anything else is a failure,
+// told as what was thrown, or by `failure` (the facts of a failed message, which the page words).
+function endByThrown(error, failure = { text: String(error) }) {
     if (error && error.name === 'ExitStatus') {
         reportExit(error.status);
     } else {
-        report({ kind: kind.failed, text: failure });
+        report({ kind: kind.failed, ...failure });
         ended = true;
     }
 }
@@ -149,7 +150,7 @@ function start({ program, arguments: programArguments = [], memoryLimit, script 
     try {
         importScripts(script);
     } catch (error) {
-        endByThrown(error, `${script.split('?')[0]} did not load`);
+        endByThrown(error, { notLoaded: script.split('?')[0] });
     }
 }
 

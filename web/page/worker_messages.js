@@ -2,7 +2,11 @@
 //
 // The page sends:   start {program, arguments, memoryLimit, script}, shown {bytes}, key, stop.
 // The worker sends: ready, output {bytes}, waitingForKey, error {text}, exit {status},
-//                   failed {text}.
+//                   failed {text} (what the program threw) or failed {notLoaded} (the file name
+//                   of a script that did not load).
+//
+// The worker words nothing itself, as the page's language is not set there: it sends facts,
+// which the page words.
 //
 // Where the page holds its programs as text (cellsim.html, one file), the worker is started
 // from that text with the program's text after it, and the start message's contents before
