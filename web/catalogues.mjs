@@ -12,10 +12,10 @@ import { po } from 'gettext-parser';
 
 const [out, template, ...files] = process.argv.slice(2);
 
-// One catalogue as gettext.js takes it: its header, then each message's translation by its
-// English ("context\u0004English" where it has a context), a list where it has plural forms.
+// One catalogue as Jed takes it: its header, then each message's translations (one, or one
+// for each plural form) by its English ("context\u0004English" where it has a context).
 function catalogueFrom(parsed, language, translate, pluralForms = parsed.headers['Plural-Forms']) {
-    const catalogue = { '': { language, 'plural-forms': pluralForms } };
+    const catalogue = { '': { domain: 'page', lang: language, plural_forms: pluralForms } };
     for (const [context, messages] of Object.entries(parsed.translations)) {
         for (const message of Object.values(messages)) {
             if (message.msgid === '' || /\bfuzzy\b/.test(message.comments?.flag ?? '')) {
@@ -26,7 +26,7 @@ function catalogueFrom(parsed, language, translate, pluralForms = parsed.headers
                 continue;
             }
             const key = context ? `${context}\u0004${message.msgid}` : message.msgid;
-            catalogue[key] = message.msgid_plural ? forms : forms[0];
+            catalogue[key] = message.msgid_plural ? forms : [forms[0]];
         }
     }
     return catalogue;

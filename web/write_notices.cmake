@@ -11,6 +11,7 @@ set(viz ${npm_modules}/@viz-js/viz)
 set(qrcode ${npm_modules}/qrcode)
 set(dijkstra ${npm_modules}/dijkstrajs)
 set(fflate ${npm_modules}/fflate)
+set(jed ${npm_modules}/jed)
 function(cellsim_package_version folder variable)
     file(READ ${folder}/package.json package)
     string(JSON version GET "${package}" version)
@@ -29,6 +30,15 @@ file(READ ${dijkstra}/LICENSE.md dijkstra_licence)
 cellsim_package_version(${fflate} fflate_version)
 file(READ ${fflate}/LICENSE fflate_licence)
 # Viz.js, which draws the lab's pictures, holds Graphviz and Expat compiled in.
+# and looks up the page's words in its catalogues with Jed, which carries its notices in its
+# source: its own (MIT) and that of the sprintf it holds (BSD).
+cellsim_package_version(${jed} jed_version)
+file(READ ${jed}/jed.js jed_source)
+string(REGEX MATCH "A gettext compatible i18n library[^*]*" jed_licence "${jed_source}")
+string(REGEX MATCH "sprintf\\(\\) for JavaScript[^*]*" jed_sprintf_licence "${jed_source}")
+if(NOT jed_licence OR NOT jed_sprintf_licence)
+    message(FATAL_ERROR "${jed}/jed.js no longer holds its licences where this file looks for them")
+endif()
 cellsim_package_version(${viz} viz_version)
 file(READ ${viz_licence_file} viz_licence)
 foreach(record emscripten graphviz libexpat1)
@@ -49,6 +59,9 @@ file(WRITE ${out}
      "${dijkstra_licence}\n\n"
      "== In page.js: fflate ${fflate_version}, https://github.com/101arrowz/fflate (MIT)\n\n"
      "${fflate_licence}\n\n"
+     "== In page.js: jed ${jed_version}, https://github.com/SlexAxton/Jed (MIT)\n\n"
+     "${jed_licence}\n"
+     "${jed_sprintf_licence}\n\n"
      "== viz-global.js: @viz-js/viz ${viz_version}, https://github.com/mdaines/viz-js (MIT), with\n"
      "Graphviz (Eclipse Public License 1.0) and Expat (MIT) compiled in\n\n"
      "${viz_licence}\n"

@@ -1,7 +1,8 @@
 // An experiment card made in one engine and opened in the others, as a class meets it: a
 // teacher makes the card page in Chromium; learners open that very file in Firefox and WebKit,
 // from the disk and from a plain HTTP host, and type its code into the site. Each gets the
-// card's words as text, its marked genes, and the cells the rules give for its strand.
+// card's words as text, its marked genes, and the cells the rules give for its strand; and the
+// page in the language the card was made in, Spanish.
 // Run by CTest with the page's folder, the engines' programs and the expected-text tool (the
 // environment of page_test.mjs); an engine whose program is not named is left out.
 import { after, before, test } from 'node:test';
@@ -13,6 +14,7 @@ import { join } from 'node:path';
 import process from 'node:process';
 import { pathToFileURL } from 'node:url';
 import { openBrowser, serve } from './browsers.mjs';
+import { translationOf } from './catalogue_words.mjs';
 
 const pageFolder = process.env.CELLSIM_PAGE;
 const builtIn = 'CGTACGCTGCTTAAGCCTGTGTATTTTGATTACTTGGGTGTTTCTTCGTGTCATACCATGCGGACACTACTC';
@@ -35,7 +37,7 @@ before(async () => {
     const chromium = await openBrowser('chromium');
     try {
         const page = await chromium.newPage();
-        await page.goto(pathToFileURL(join(pageFolder, 'cellsim.html')).href);
+        await page.goto(`${pathToFileURL(join(pageFolder, 'cellsim.html')).href}?lang=es`);
         await page.waitFor(() => !document.getElementById('card-make').disabled);
         await page.evaluate((words) => {
             const set = (id, value) => {
@@ -91,7 +93,8 @@ async function learnerSees(browser, address, code = null) {
                 document.getElementById('lab-card-code').value = typed;
             }, code);
             await page.click('#lab-open-card');
-            await page.waitFor(() => document.getElementById('lab-status').textContent.startsWith('The card '));
+            // The status names the card's code as cellsim_lab writes it, in whichever language.
+            await page.waitFor((typed) => document.getElementById('lab-status').textContent.includes(typed.toUpperCase()), code);
         }
         await page.evaluate(() => {
             document.getElementById('lab-pace').value = '0';
@@ -99,6 +102,7 @@ async function learnerSees(browser, address, code = null) {
         await page.click('#lab-run');
         await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === window.cellsimLab.run.exact.length);
         return await page.evaluate(() => ({
+            language: document.documentElement.lang,
             title: document.getElementById('lab-card-box').hidden ? null : document.getElementById('lab-card-title').textContent,
             instruction: document.getElementById('lab-card-instruction').textContent,
             markupRan: window.cellsimMarkupRan === true,
@@ -116,13 +120,14 @@ test('the card made in Chromium has a code that names its edit and its marked ge
 });
 
 for (const engine of learners) {
-    test(`${engine} opens the Chromium card page from the disk and from a plain HTTP host, and its code on the site, with the same cells`, async () => {
+    test(`${engine} opens the Chromium card page from the disk and from a plain HTTP host, in Spanish, and its code on the site, with the same cells`, async () => {
         const browser = await openBrowser(engine);
         try {
             const fromDisk = await learnerSees(browser, pathToFileURL(card.file).href);
             const fromHost = await learnerSees(browser, `http://127.0.0.1:${served.port}/cellsim-one-base-i-less-i.html`);
             for (const seen of [fromDisk, fromHost]) {
-                assert.equal(seen.title, `The card: ${title}`);
+                assert.equal(seen.language, 'es');
+                assert.equal(seen.title, translationOf('es', 'The card: {title}').replace('{title}', title));
                 assert.equal(seen.instruction, instruction);
                 assert.equal(seen.markupRan, false);
                 assert.deepEqual(seen.marked, ['proteins of gene 3']);

@@ -16,6 +16,7 @@ import process from 'node:process';
 import { pathToFileURL } from 'node:url';
 import jsQR from 'jsqr';
 import { openBrowser, serve } from './browsers.mjs';
+import { translatedLanguages, translationOf } from './catalogue_words.mjs';
 
 const engine = process.env.CELLSIM_ENGINE;
 const pageFolder = process.env.CELLSIM_PAGE;
@@ -1948,6 +1949,31 @@ describe(`experiment cards in ${engine}`, () => {
         };
     });
 
+    test('a card made in Spanish carries its language: its QR picture\'s address opens the page in Spanish, with the card set', async () => {
+        const code = withCheck('CS1-L7-S19A');
+        const page = await openPage(`${siteAddress()}?lang=es`);
+        await labReady(page);
+        await page.evaluate(() => {
+            document.getElementById('lab-base-number').value = '19';
+            document.getElementById('lab-base-letter').value = 'A';
+            document.getElementById('lab-change-base').click();
+            document.getElementById('card-maker').open = true;
+        });
+        await page.click('#card-make');
+        await page.waitFor(() => !document.getElementById('card-code').hidden);
+        const held = await qrOnScreen(page);
+        assert.equal(held, `${siteAddress()}?card=${code}&lang=es`);
+        await closeWithoutErrors(page);
+        const phone = await openPage(held);
+        await phone.waitFor(() => !document.getElementById('lab-card-box').hidden);
+        assert.deepEqual(await phone.evaluate(() => ({
+            lang: document.documentElement.lang,
+            heading: document.getElementById('lab-heading').textContent,
+            strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+        })), { lang: 'es', heading: translationOf('es', 'The lab: a strand of your own'), strand: changed });
+        await closeWithoutErrors(phone);
+    });
+
     test('the card maker\'s QR holds the page\'s address with ?card= where the page is served, which opens the card, and the code alone from the disk; Save the QR picture saves it as an SVG named after the card', async () => {
         const code = withCheck('CS1-L7-S19A');
         for (const [address, served] of [[siteAddress(), true], [pathToFileURL(join(pageFolder, 'cellsim.html')).href, false]]) {
@@ -2400,4 +2426,201 @@ describe(`experiment cards in ${engine}`, () => {
         assert.ok(problem.length < 300 && !problem.includes('S'.repeat(100)), `${problem.length} characters: ${problem.slice(0, 200)}`);
         await closeWithoutErrors(page);
     });
+});
+
+// The page in each language it has. What each should say is read from its catalogue here
+// (catalogue_words.mjs); the pseudo-language en-XA, which the build makes from the template,
+// marks every word that comes from a catalogue, so that a word left in plain English is one
+// the page never looked up.
+describe(`the page in every language, in ${engine}`, () => {
+    const axeSource = readFileSync(process.env.CELLSIM_AXE, 'utf8');
+    const labHeading = 'The lab: a strand of your own';
+
+    // The page with most of its words on screen: a program at its prompt, a tree run of a changed
+    // strand with a prediction, compared, and the card maker open with a card made.
+    async function busyPage(language, size) {
+        const page = await openPage(`${siteAddress()}?lang=${language}`, size);
+        await page.waitFor(() => !document.getElementById('run').disabled && !document.getElementById('lab-run').disabled);
+        await page.click('#run');
+        await page.waitFor(() => !document.getElementById('key').disabled);
+        await page.evaluate(() => {
+            const set = (id, value) => {
+                document.getElementById(id).value = value;
+            };
+            set('lab-base-number', '19');
+            set('lab-base-letter', 'A');
+            document.getElementById('lab-change-base').click();
+            set('lab-generation', 'tree');
+            set('lab-cells', '3');
+            set('lab-pace', '0');
+            // (a prediction in no language, so that it is not taken for an untranslated word)
+            set('lab-prediction', '42');
+            document.getElementById('card-maker').open = true;
+        });
+        await page.click('#lab-run');
+        await page.waitFor(() => window.cellsimLab?.run && window.cellsimLab.shown === 3);
+        await page.click('#lab-compare');
+        await page.waitFor(() => !document.getElementById('lab-comparison-box').hidden && !document.getElementById('lab-record-box').hidden);
+        await page.click('#card-make');
+        await page.waitFor(() => !document.getElementById('card-code').hidden);
+        return page;
+    }
+
+    // Every word the page shows or names for a screen reader, but for what the programs write
+    // (their output and the exact text, strands and codes, and for now the lab's readable lines,
+    // its names of lines and its pictures, which cellsim_lab words in English), the learner's own
+    // words, dates (Intl writes them by the language's rules) and the names of the languages, each
+    // in its own.
+    const wordsShown = (page) => page.evaluate(() => {
+        const programs = '#view, #lab-exact, .readable-line, .lab-words, #lab-picture, #lab-picture-words, #lab-pictures svg, code, kbd, textarea, input, script, style, #card-code, time, #language';
+        const texts = [document.title];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const element = node.parentElement;
+            if (!element.closest(programs) && element.getClientRects().length > 0) {
+                texts.push(node.textContent);
+            }
+        }
+        for (const element of document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')) {
+            if (!element.closest(programs)) {
+                texts.push(...['aria-label', 'title', 'placeholder', 'alt'].map((name) => element.getAttribute(name) ?? ''));
+            }
+        }
+        texts.push(...[...document.querySelectorAll('option')].filter((option) => !option.closest(programs)).map((option) => option.textContent));
+        return texts;
+    });
+
+    // Words of two letters or more, in plain English letters with a small one among them: what a
+    // catalogue left in English (program names, file names and codes hold _, . or digits, and
+    // strands, codons and DNA are capitals).
+    const plainEnglish = (texts) => texts.flatMap((text) => text.split(/\s+/))
+        .map((token) => token.replace(/^[^\p{L}\p{N}_]+|[^\p{L}\p{N}_]+$/gu, ''))
+        .filter((token) => /^[A-Za-z]*[a-z][A-Za-z]*$/.test(token) && token.length >= 2);
+
+    // What is cut or spills: the page scrolling sideways, a control or heading whose words do
+    // not fit its box, and buttons of one row lying over each other.
+    const spills = (page) => page.evaluate(() => {
+        const found = [];
+        if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
+            found.push(`the page scrolls sideways by ${document.documentElement.scrollWidth - document.documentElement.clientWidth} px`);
+        }
+        for (const element of document.querySelectorAll('button, label, legend, summary, h1, h2, h3, h4, select')) {
+            if (element.getClientRects().length > 0 && element.scrollWidth > element.clientWidth + 1) {
+                found.push(`${element.id || element.tagName}: "${element.textContent.trim().slice(0, 40)}" is cut`);
+            }
+        }
+        for (const row of document.querySelectorAll('.buttons')) {
+            const boxes = [...row.querySelectorAll('button')].filter((button) => button.getClientRects().length > 0).map((button) => [button.id, button.getBoundingClientRect()]);
+            boxes.forEach(([id, box], at) => boxes.slice(at + 1).forEach(([other, next]) => {
+                if (box.left < next.right - 1 && next.left < box.right - 1 && box.top < next.bottom - 1 && next.top < box.bottom - 1) {
+                    found.push(`${id} lies over ${other}`);
+                }
+            }));
+        }
+        return found;
+    });
+
+    test('in the pseudo-language every word the page shows comes from a catalogue, and at 360 px nothing is cut or spills', { skip: tooNarrow(360) }, async () => {
+        const page = await busyPage('en-XA', { width: 360, height: 640 });
+        assert.deepEqual([...new Set(plainEnglish(await wordsShown(page)))], []);
+        assert.deepEqual(await spills(page), []);
+        await closeWithoutErrors(page);
+    });
+
+    // The check above finds English where it is: shown the same way, the English page is full of it.
+    test('the check for words in plain English finds them on the English page', async () => {
+        const page = await busyPage('en', { width: 1366, height: 768 });
+        const found = new Set(plainEnglish(await wordsShown(page)));
+        for (const word of ['lab', 'strand', 'Compare']) {
+            assert.ok(found.has(word), `"${word}" not found among ${[...found].slice(0, 20)}`);
+        }
+        await closeWithoutErrors(page);
+    });
+
+    for (const [width, height] of [[360, 640], [1366, 768]]) {
+        test(`in Arabic at ${width}x${height} the page reads right to left, strands and the programs' text left to right, and nothing is cut or spills`, { skip: tooNarrow(width) }, async () => {
+            const page = await busyPage('ar', { width, height });
+            const seen = await page.evaluate(() => {
+                const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+                const box = (id) => document.getElementById(id).getBoundingClientRect();
+                return {
+                    lang: document.documentElement.lang,
+                    page: direction('body'),
+                    heading: document.getElementById('lab-heading').textContent,
+                    leftToRight: ['#lab-strand', '#lab-exact', '#view', '#lab-readable', '#lab-card-code'].filter((selector) => direction(selector) !== 'ltr'),
+                    // Run comes first: right to left, it stands right of Step.
+                    runRightOfStep: box('lab-run').left > box('lab-step').right - 1,
+                    strandAtLeft: (() => {
+                        const strand = document.getElementById('lab-strand');
+                        return getComputedStyle(strand).textAlign;
+                    })(),
+                };
+            });
+            assert.deepEqual(seen, {
+                lang: 'ar',
+                page: 'rtl',
+                heading: translationOf('ar', labHeading),
+                leftToRight: [],
+                runRightOfStep: true,
+                strandAtLeft: 'start',
+            });
+            assert.deepEqual(await spills(page), []);
+            await closeWithoutErrors(page);
+        });
+    }
+
+    for (const language of [...translatedLanguages, 'en-XA']) {
+        test(`in ${language} axe-core finds no WCAG 2.1 A or AA violation after a run, Compare and a card made`, async () => {
+            const page = await busyPage(language, { width: 1366, height: 768 });
+            if (language !== 'en-XA') {
+                assert.equal(await page.evaluate(() => document.getElementById('lab-heading').textContent), translationOf(language, labHeading));
+            }
+            await page.evaluate((source) => (0, eval)(source), axeSource);
+            const violations = await page.evaluate(async () => {
+                const results = await window.axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+                return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+            });
+            assert.deepEqual(violations, []);
+            await closeWithoutErrors(page);
+        });
+    }
+
+    test('the language chosen under Language opens the page in it, and is kept for the next visit; a ?lang= the page lacks is named in one sentence', async () => {
+        const page = await openPage();
+        await page.waitFor(() => document.getElementById('language').options.length > 1);
+        const offered = await page.evaluate(() => [...document.getElementById('language').options].map((option) => option.value));
+        assert.deepEqual(offered, ['en', ...translatedLanguages]);
+        await page.evaluate(() => {
+            const choice = document.getElementById('language');
+            choice.value = 'fr';
+            choice.dispatchEvent(new Event('change'));
+        });
+        await page.waitFor(() => document.documentElement.lang === 'fr' && !document.getElementById('lab-run').disabled);
+        // (a page of its own, opened again)
+        await watchErrors(page);
+        assert.equal(await page.evaluate(() => new URLSearchParams(location.search).get('lang')), 'fr');
+        assert.equal(await page.evaluate(() => document.getElementById('lab-heading').textContent), translationOf('fr', labHeading));
+        await closeWithoutErrors(page);
+        try {
+            const again = await openPage();
+            await again.waitFor(() => !document.getElementById('lab-run').disabled);
+            assert.equal(await again.evaluate(() => document.documentElement.lang), 'fr');
+            await closeWithoutErrors(again);
+            const wrong = await openPage(`${siteAddress()}?lang=%E2%80%AExx`);
+            await wrong.waitFor(() => !document.getElementById('lab-run').disabled);
+            const said = await wrong.evaluate(() => ({ lang: document.documentElement.lang, sentence: document.getElementById('language-problem').textContent }));
+            // The remembered French holds; the sentence is French too, the turn masked.
+            assert.equal(said.lang, 'fr');
+            assert.equal(said.sentence, translationOf('fr', 'The address asks for the language "{asked}", which this page does not have: it speaks {language}. Choose another under Language.')
+                .replace('{asked}', '?xx').replace('{language}', 'Français'));
+            await closeWithoutErrors(wrong);
+        } finally {
+            // The next tests meet the page in the browser's own language.
+            const clean = await openPage();
+            await clean.evaluate(() => localStorage.removeItem('cellsim-language'));
+            await clean.close();
+            openPages.delete(clean);
+        }
+    });
+
 });

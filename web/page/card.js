@@ -14,7 +14,7 @@ import { runToEnd } from './lab_runs.js';
 import { labMostCells } from './lab_tree.js';
 import { builtInStrand, fewestBases, lessonCards, mostBases, status } from './program_facts.js';
 import { couldNotRun } from './program_worker.js';
-import { language, number, t, tn } from './words.js';
+import { language, number, sourceLanguage, t, tn } from './words.js';
 
 // The card format the page writes; a card names its own, and the page reads every one up to it.
 const cardFormat = 1;
@@ -186,8 +186,11 @@ const qrMostModules = 81;
 // own, with the card. A page opened from a file has no address a phone could open, so the
 // picture holds the code alone.
 const servedOverHttp = () => location.protocol === 'http:' || location.protocol === 'https:';
-// The address carries the page's language too, so that the card opens in the language it was made in.
-const qrTextOf = (code) => (servedOverHttp() ? `${location.origin}${location.pathname}?card=${encodeURIComponent(code)}&lang=${language()}` : code);
+// The address carries the page's language too, so that the card opens in the language it was
+// made in; all but English, the page's own, which is left out to keep the picture small (the
+// learner's own choice of language then holds).
+const languageInAddress = () => (language() === sourceLanguage ? '' : `&lang=${encodeURIComponent(language())}`);
+const qrTextOf = (code) => (servedOverHttp() ? `${location.origin}${location.pathname}?card=${encodeURIComponent(code)}${languageInAddress()}` : code);
 
 // A QR picture of a card's code, for a camera to read, and the picture as an SVG file; null
 // where the text it holds is too long for one a camera could read on the page (or for any).

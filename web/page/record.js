@@ -104,8 +104,14 @@ export function showRecord({ prediction, card, yours, builtIn }) {
     // TRANSLATORS: before a line to write one's name on.
     const name = add(record, 'p', t('Name: '));
     add(name, 'span', '', 'write-here');
+    // Today, as the language writes a date (British English for English), in a <time>.
+    const today = new Date();
+    const date = document.createElement('time');
+    date.dateTime = today.toISOString().slice(0, 10);
+    date.textContent = today.toLocaleDateString(language() === 'en' ? 'en-GB' : language(), { day: 'numeric', month: 'long', year: 'numeric' });
     // TRANSLATORS: {date} is today's date, as "18 December 2026".
-    add(record, 'p', t('Date: {date}', { date: new Date().toLocaleDateString(language() === 'en' ? 'en-GB' : language(), { day: 'numeric', month: 'long', year: 'numeric' }) }));
+    const [beforeDate, afterDate = ''] = t('Date: {date}').split('{date}');
+    add(record, 'p').append(beforeDate, date, afterDate);
     if (card) {
         // TRANSLATORS: {title} is the title a teacher gave the card.
         add(record, 'h4', card.title ? t('The card: {title}', { title: card.title }) : t('The card: an experiment'));
@@ -137,7 +143,8 @@ export function showRecord({ prediction, card, yours, builtIn }) {
     const body = add(table, 'tbody');
     for (const row of proteinRows(yours, builtIn)) {
         const line = add(body, 'tr');
-        add(line, 'td', row.label);
+        // (cellsim_lab's own name for the line)
+        add(line, 'td', row.label, 'lab-words');
         addBases(line, 'td', row.rna);
         add(line, 'td', row.protein, 'bases');
         addBases(line, 'td', row.codons);

@@ -9,7 +9,7 @@
 // The English text is a plain string literal, never built, so that xgettext finds it. Its
 // {name}s are filled in after the lookup, so a translation may put them in any order. What the
 // programs print, and the strands, codons and codes, are never messages: they stay as they are.
-import i18n from 'gettext.js';
+import Jed from 'jed';
 import { catalogues } from './catalogues.js';
 
 export const sourceLanguage = 'en';
@@ -21,28 +21,29 @@ export const pageLanguages = [sourceLanguage, ...Object.keys(catalogues).sort()]
 // Those a learner chooses from.
 export const offeredLanguages = pageLanguages.filter((code) => code !== pseudoLanguage);
 
-const gettext = i18n({ domain: 'page', locale: sourceLanguage });
-for (const catalogue of Object.values(catalogues)) {
-    // (loadJSON takes the header out of what it is given)
-    gettext.loadJSON({ ...catalogue }, 'page');
-}
+// Jed looks the messages up and chooses plural forms by each catalogue's own rule, which it
+// reads with a parser of its own (never eval, which a school's page may forbid).
+const translatorFor = (catalogue) => new Jed({ domain: 'page', locale_data: { page: catalogue } });
+const translators = new Map(Object.entries(catalogues).map(([code, catalogue]) => [code, translatorFor(catalogue)]));
+translators.set(sourceLanguage, translatorFor({ '': { domain: 'page', lang: sourceLanguage, plural_forms: 'nplurals=2; plural=(n != 1);' } }));
+let translator = translators.get(sourceLanguage);
 
 let current = sourceLanguage;
 
 const fill = (text, values) => text.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
 
 export function t(message, values = {}) {
-    return fill(gettext.gettext(message), values);
+    return fill(translator.gettext(message), values);
 }
 
 // `count` chooses the plural form by the language's own rule, and fills {count}.
 export function tn(singular, plural, count, values = {}) {
-    return fill(gettext.ngettext(singular, plural, count), { count, ...values });
+    return fill(translator.ngettext(singular, plural, count), { count, ...values });
 }
 
 // A message whose English text means more than one thing, told apart by `context`.
 export function tc(context, message, values = {}) {
-    return fill(gettext.pgettext(context, message), values);
+    return fill(translator.pgettext(context, message), values);
 }
 
 export const language = () => current;
@@ -74,7 +75,7 @@ export function pageLanguageFor(wanted) {
 // says "rtl" for the message "ltr" where its language is written right to left).
 export function useLanguage(code) {
     current = code;
-    gettext.setLocale(code);
+    translator = translators.get(code);
     document.documentElement.lang = code;
     // TRANSLATORS: "ltr" where the language is written left to right, "rtl" where right to left.
     document.documentElement.dir = tc('text direction', 'ltr') === 'rtl' ? 'rtl' : 'ltr';
