@@ -1949,34 +1949,16 @@ describe(`experiment cards in ${engine}`, () => {
         };
     });
 
-    test('a card made in Spanish carries its language: its QR picture\'s address opens the page in Spanish, with the card set', async () => {
-        const code = withCheck('CS1-L7-S19A');
-        const page = await openPage(`${siteAddress()}?lang=es`);
-        await labReady(page);
-        await page.evaluate(() => {
-            document.getElementById('lab-base-number').value = '19';
-            document.getElementById('lab-base-letter').value = 'A';
-            document.getElementById('lab-change-base').click();
-            document.getElementById('card-maker').open = true;
-        });
-        await page.click('#card-make');
-        await page.waitFor(() => !document.getElementById('card-code').hidden);
-        const held = await qrOnScreen(page);
-        assert.equal(held, `${siteAddress()}?card=${code}&lang=es`);
-        await closeWithoutErrors(page);
-        const phone = await openPage(held);
-        await phone.waitFor(() => !document.getElementById('lab-card-box').hidden);
-        assert.deepEqual(await phone.evaluate(() => ({
-            lang: document.documentElement.lang,
-            heading: document.getElementById('lab-heading').textContent,
-            strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
-        })), { lang: 'es', heading: translationOf('es', 'The lab: a strand of your own'), strand: changed });
-        await closeWithoutErrors(phone);
-    });
+    // English, the page's own, or a translation from its catalogue.
+    const inLanguage = (language, english) => (language === 'en' ? english : translationOf(language, english));
 
-    test('the card maker\'s QR holds the page\'s address with ?card= where the page is served, which opens the card, and the code alone from the disk; Save the QR picture saves it as an SVG named after the card', async () => {
+    test('the card maker\'s QR holds the page\'s address with ?card= where the page is served, which opens the card, in the language it was made in, and the code alone from the disk; Save the QR picture saves it as an SVG named after the card', async () => {
         const code = withCheck('CS1-L7-S19A');
-        for (const [address, served] of [[siteAddress(), true], [pathToFileURL(join(pageFolder, 'cellsim.html')).href, false]]) {
+        for (const { address, served, language } of [
+            { address: siteAddress(), served: true, language: 'en' },
+            { address: `${siteAddress()}?lang=es`, served: true, language: 'es' },
+            { address: pathToFileURL(join(pageFolder, 'cellsim.html')).href, served: false, language: 'en' },
+        ]) {
             const page = await openPage(address);
             await labReady(page);
             await catchSavedNames(page);
@@ -1991,8 +1973,9 @@ describe(`experiment cards in ${engine}`, () => {
             const held = await qrOnScreen(page);
             const note = await page.evaluate(() => document.getElementById('card-qr-note').textContent);
             if (served) {
-                assert.equal(held, `${siteAddress()}?card=${code}`);
-                assert.equal(note, 'The QR picture opens this page with the card, on a phone or a tablet.');
+                // English is left out of the address; another language is carried.
+                assert.equal(held, `${siteAddress()}?card=${code}${language === 'en' ? '' : `&lang=${language}`}`);
+                assert.equal(note, inLanguage(language, 'The QR picture opens this page with the card, on a phone or a tablet.'));
             } else {
                 assert.equal(held, code);
                 assert.equal(note, 'This page was opened from a file, so the QR picture holds the code alone: learners type it in Card code.');
@@ -2004,7 +1987,11 @@ describe(`experiment cards in ${engine}`, () => {
             if (served) {
                 const phone = await openPage(held);
                 await phone.waitFor(() => !document.getElementById('lab-card-box').hidden);
-                assert.equal(await phone.evaluate(() => document.getElementById('lab-strand').value.replace(/\s+/g, '')), changed);
+                assert.deepEqual(await phone.evaluate(() => ({
+                    language: document.documentElement.lang,
+                    heading: document.getElementById('lab-heading').textContent,
+                    strand: document.getElementById('lab-strand').value.replace(/\s+/g, ''),
+                })), { language, heading: inLanguage(language, 'The lab: a strand of your own'), strand: changed });
                 await closeWithoutErrors(phone);
             }
         }
