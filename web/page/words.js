@@ -80,6 +80,8 @@ export function useLanguage(code) {
     // TRANSLATORS: "ltr" where the language is written left to right, "rtl" where right to left.
     document.documentElement.dir = tc('text direction', 'ltr') === 'rtl' ? 'rtl' : 'ltr';
     translateElements(document);
+    // Said in every language but the page's own.
+    document.getElementById('translation-note').hidden = code === sourceLanguage;
 }
 
 // The words of index.html, marked there with data-t: "text" for what an element holds (its
