@@ -326,10 +326,10 @@ private:
         int x = left;
         const int right = width - margin;
         for (std::size_t run = 0; run < shown.runs.size(); ++run) {
-            const lab::moleculeRun& drawn = shown.runs[run];
-            const std::string count = "x " + number(drawn.times);
+            const lab::moleculeRun& thisRun = shown.runs[run];
+            const std::string count = "x " + number(thisRun.times);
             const int countWidth = static_cast<int>(count.size()) * 9 + 4;
-            const int runWidth = moleculeWidth(shown, drawn.molecule) + countWidth;
+            const int runWidth = moleculeWidth(shown, thisRun.molecule) + countWidth;
             if (x > left && x + runWidth > right) {
                 x = left;
                 y_ += rowHeight + 8;
@@ -372,18 +372,18 @@ private:
     // Draws one molecule from `x`; returns where it ends.
     int molecule(std::size_t line, std::size_t run, int x) {
         const lab::readableLine& shown = cell_.lines[line];
-        const std::string& drawn = shown.runs[run].molecule;
+        const std::string& letters = shown.runs[run].molecule;
         const int top = y_ + (rowHeight - baseHeight) / 2;
         if (shown.shows == showing::proteins) {
             chain(line, run, x);
-        } else if (isMarker(drawn)) {
-            marker(drawn[0], x + beadStep / 2.0, y_ + rowHeight / 2.0, differences_.inRun(line, run, 0));
+        } else if (isMarker(letters)) {
+            marker(letters[0], x + beadStep / 2.0, y_ + rowHeight / 2.0, differences_.inRun(line, run, 0));
         } else {
-            for (std::size_t at = 0; at < drawn.size(); ++at) {
-                base(drawn[at], x + static_cast<int>(at) * baseWidth, top, false, differences_.inRun(line, run, at));
+            for (std::size_t at = 0; at < letters.size(); ++at) {
+                base(letters[at], x + static_cast<int>(at) * baseWidth, top, false, differences_.inRun(line, run, at));
             }
         }
-        return x + moleculeWidth(shown, drawn);
+        return x + moleculeWidth(shown, letters);
     }
 
     // A protein: its amino acids as beads on a chain; a stop is a bar where the chain ends.

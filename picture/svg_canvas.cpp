@@ -60,17 +60,17 @@ void svgCanvas::text(const std::string& name, const attributes& given, const std
 }
 
 std::string svgCanvas::document(int width, int height, const attributes& given) const {
-    std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::to_string(width) + R"(" height=")" +
-                       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + ' ' +
-                       std::to_string(height) + '"';
+    std::string whole = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::to_string(width) + R"(" height=")" +
+                        std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + ' ' +
+                        std::to_string(height) + '"';
     for (const auto& [attribute, value] : given) {
-        text += ' ' + attribute + "=\"" + escaped(value) + '"';
+        whole += ' ' + attribute + "=\"" + escaped(value) + '"';
     }
-    text += ">\n" + body_;
+    whole += ">\n" + body_;
     for (auto name = opened_.rbegin(); name != opened_.rend(); ++name) {
-        text += "</" + *name + ">\n";
+        whole += "</" + *name + ">\n";
     }
-    return text + "</svg>\n";
+    return whole + "</svg>\n";
 }
 
 }  // namespace picture
