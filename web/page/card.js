@@ -406,13 +406,26 @@ function refuseHeldCard(text) {
     element('lab').scrollIntoView();
 }
 
+// The card this page holds as its JSON says, null where it holds none; throws where its text
+// cannot be read.
+const heldCard = () => JSON.parse(element('cellsim-card')?.textContent ?? 'null');
+
+// The language the card this page holds was made in, if it names one: the page speaks it.
+export function heldCardLanguage() {
+    try {
+        return heldCard()?.language ?? null;
+    } catch {
+        return null;
+    }
+}
+
 // The card this page holds, if it is a card page: the lab is set as it says, once every field
 // is checked; where one is wrong, nothing of the card is set, and the status says what is wrong.
 // Returns whether the page holds a card.
 async function openHeldCard(programs) {
     let card;
     try {
-        card = JSON.parse(element('cellsim-card')?.textContent ?? 'null');
+        card = heldCard();
     } catch {
         refuseHeldCard(t('The card in this page cannot be opened (its text cannot be read), so the lab keeps its usual setup: ask for the card again.'));
         return true;

@@ -3,7 +3,7 @@
 // (program_worker.js) from what the build wrote into the page (page_assets.js), with the memory
 // the address asks for.
 import { memoryFromAddress } from './address.js';
-import { startCards } from './card.js';
+import { heldCardLanguage, startCards } from './card.js';
 import { largeViewText, startConsolePage } from './console_page.js';
 import { redrawTheLab, refuseTheLab, startTheLab } from './lab.js';
 import { chooseLanguage } from './language_choice.js';
@@ -15,15 +15,6 @@ import { t } from './words.js';
 // script is the page's last element); the site's files stand apart, so it makes none.
 const assets = readAssets();
 const pageSource = assets.worker?.source ? `<!DOCTYPE html>\n${document.documentElement.outerHTML}` : null;
-
-// The language a card page's card was made in, if it names one.
-function heldCardLanguage() {
-    try {
-        return JSON.parse(document.getElementById('cellsim-card')?.textContent ?? 'null')?.language ?? null;
-    } catch {
-        return null;
-    }
-}
 
 // Before any word is shown: the language it is shown in.
 const languageProblem = chooseLanguage(location.search, heldCardLanguage());
